@@ -1,0 +1,170 @@
+#include "app/SimCommand.h"
+
+#include <cerrno>
+#include <exception>
+#include <fstream>
+#include <ostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/InputScript.h"
+#include "app/RunReport.h"
+#include "app/SimOptions.h"
+#include "app/Simulation.h"
+#include "content/Content.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace app {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kAppName = "gruffwhisk";
+constexpr const char* kProgram = "gruffwhisk-sim";
+
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+std::string ErrnoText(int error) {
+    return error != 0 ? std::generic_category().message(error) : std::string("unknown error");
+}
+
+// Reads the whole file; false, with the reason, when it cannot.
+bool ReadFile(const fs::path& path, std::string& text, std::string& reason) {
+    std::error_code error;
+    if (fs::is_directory(path, error)) {
+        reason = "it is a directory";
+        return false;
+    }
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        reason = ErrnoText(errno);
+        return false;
+    }
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        reason = ErrnoText(errno);
+        return false;
+    }
+    return true;
+}
+
+class Command {
+public:
+    Command(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+
+    int Run(std::span<const std::string_view> args) {
+        platform::Log::Clear();
+
+        auto parsed = ParseSimOptions(args);
+        if (const auto* error = std::get_if<SimOptionsError>(&parsed)) {
+            return Fail(kExitUsage, error->message + " (see --help)");
+        }
+        const SimOptions& options = std::get<SimOptions>(parsed);
+        if (options.help) {
+            out_ << SimUsage();
+            return kExitOk;
+        }
+
+        std::vector<InputEvent> events;
+        if (options.inputFile) {
+            if (int status = ReadInput(*options.inputFile, events); status != kExitOk) return status;
+        }
+
+        platform::EngineConfig config;
+        config.frameTime = static_cast<float>(options.frameTime);
+        config.seed = options.seed;
+        config.preferencesFile = options.prefsFile ? *options.prefsFile : platform::Preferences::DefaultFile(kAppName);
+        platform::Engine engine(config);
+        content::RegisterAll(engine);
+
+        const auto start = FindStartScene(engine.scenes(), options.scene);
+        if (const auto* error = std::get_if<SceneLookupError>(&start)) return Fail(kExitUsage, error->message);
+        const std::string startScene = std::get<const platform::SceneCatalog::Entry*>(start)->name;
+
+        // Opened before the run, so a report that cannot be written fails at once
+        // rather than after a long run.
+        std::ofstream reportFile;
+        if (options.report && *options.report != "-") {
+            if (int status = OpenReport(*options.report, reportFile); status != kExitOk) return status;
+        }
+
+        if (!engine.LoadSceneNow(startScene)) return Fail(kExitRunFailed, "the scene " + startScene + " did not load");
+        const RunOutcome outcome =
+            PlayRun(engine, events, FramesToReach(options.seconds, options.frameTime), options.frameTime);
+
+        if (!options.report) return kExitOk;
+        return WriteReport(*options.report, reportFile, BuildRunReport(engine, outcome, platform::Log::Entries()));
+    }
+
+private:
+    int ReadInput(const fs::path& path, std::vector<InputEvent>& events) {
+        std::string text;
+        std::string reason;
+        if (!ReadFile(path, text, reason)) {
+            return Fail(kExitRunFailed, "cannot read the input file " + Quoted(path) + ": " + reason);
+        }
+        auto parsed = ParseInputScript(text);
+        if (const auto* error = std::get_if<InputScriptError>(&parsed)) {
+            return Fail(kExitRunFailed, path.string() + ":" + std::to_string(error->line) + ": " + error->message);
+        }
+        events = std::move(std::get<std::vector<InputEvent>>(parsed));
+        return kExitOk;
+    }
+
+    int OpenReport(const fs::path& path, std::ofstream& file) {
+        std::error_code error;
+        if (fs::is_directory(path, error)) {
+            return Fail(kExitRunFailed, "cannot write the report " + Quoted(path) + ": it is a directory");
+        }
+        errno = 0;
+        file.open(path, std::ios::binary | std::ios::trunc);
+        if (!file) return Fail(kExitRunFailed, "cannot write the report " + Quoted(path) + ": " + ErrnoText(errno));
+        return kExitOk;
+    }
+
+    // `file` is open unless the report goes to stdout ("-").
+    int WriteReport(const std::string& target, std::ofstream& file, const nlohmann::json& report) {
+        // A string in the store that is not UTF-8 must not cost the whole report.
+        const std::string text = report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+        if (target == "-") {
+            out_ << text;
+            out_.flush();
+            if (!out_) return Fail(kExitRunFailed, "cannot write the report to stdout");
+            return kExitOk;
+        }
+        errno = 0;
+        file << text;
+        file.close();
+        if (!file) return Fail(kExitRunFailed, "cannot write the report " + Quoted(target) + ": " + ErrnoText(errno));
+        return kExitOk;
+    }
+
+    int Fail(int status, const std::string& message) {
+        err_ << kProgram << ": " << message << '\n';
+        return status;
+    }
+
+    std::ostream& out_;
+    std::ostream& err_;
+};
+
+}  // namespace
+
+int RunSimCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+    try {
+        return Command(out, err).Run(args);
+    } catch (const std::exception& exception) {
+        err << kProgram << ": the run failed: " << exception.what() << '\n';
+    } catch (...) {
+        err << kProgram << ": the run failed\n";
+    }
+    return kExitRunFailed;
+}
+
+}  // namespace app

@@ -1,0 +1,171 @@
+#include "app/SimOptions.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <set>
+
+#include "app/Simulation.h"
+
+namespace app {
+
+namespace {
+
+std::optional<double> ParseDouble(std::string_view text) {
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+std::optional<std::uint64_t> ParseUnsigned(std::string_view text) {
+    // from_chars would take a leading '-' for signed types only, but say it plainly: digits only.
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// Shortest form that reads back the same: 0.1, not 0.100000.
+std::string Number(double value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+using Setter = std::function<std::optional<std::string>(SimOptions&, std::string_view)>;
+
+struct Flag {
+    std::string_view name;
+    Setter set;  // gives an error message for a bad value
+};
+
+std::optional<std::string> SetSeconds(SimOptions& options, std::string_view value) {
+    const std::optional<double> seconds = ParseDouble(value);
+    if (!seconds || !std::isfinite(*seconds) || *seconds < 0.0) {
+        return "--seconds needs a number of seconds, 0 or more, not " + Quoted(value);
+    }
+    options.seconds = *seconds;
+    return std::nullopt;
+}
+
+std::optional<std::string> SetFrameTime(SimOptions& options, std::string_view value) {
+    const std::optional<double> frameTime = ParseDouble(value);
+    // A frame longer than a second is no phone's frame; the cap also keeps the float the engine steps by sane.
+    if (!frameTime || !std::isfinite(*frameTime) || *frameTime <= 0.0 || *frameTime > 1.0) {
+        return "--frame-time needs a number of seconds above 0 and at most 1, not " + Quoted(value);
+    }
+    options.frameTime = *frameTime;
+    return std::nullopt;
+}
+
+std::optional<std::string> SetSeed(SimOptions& options, std::string_view value) {
+    const std::optional<std::uint64_t> seed = ParseUnsigned(value);
+    if (!seed) return "--seed needs a whole number from 0 to 18446744073709551615, not " + Quoted(value);
+    options.seed = *seed;
+    return std::nullopt;
+}
+
+const std::array<Flag, 7>& Flags() {
+    static const std::array<Flag, 7> flags{{
+        {"--scene",
+         [](SimOptions& o, std::string_view v) -> std::optional<std::string> {
+             o.scene = std::string(v);
+             return std::nullopt;
+         }},
+        {"--seconds", SetSeconds},
+        {"--seed", SetSeed},
+        {"--input",
+         [](SimOptions& o, std::string_view v) -> std::optional<std::string> {
+             o.inputFile = std::filesystem::path(v);
+             return std::nullopt;
+         }},
+        {"--prefs",
+         [](SimOptions& o, std::string_view v) -> std::optional<std::string> {
+             o.prefsFile = std::filesystem::path(v);
+             return std::nullopt;
+         }},
+        {"--report",
+         [](SimOptions& o, std::string_view v) -> std::optional<std::string> {
+             o.report = std::string(v);
+             return std::nullopt;
+         }},
+        {"--frame-time", SetFrameTime},
+    }};
+    return flags;
+}
+
+const Flag* FindFlag(std::string_view name) {
+    for (const Flag& flag : Flags()) {
+        if (flag.name == name) return &flag;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::variant<SimOptions, SimOptionsError> ParseSimOptions(std::span<const std::string_view> args) {
+    SimOptions options;
+    std::set<std::string_view> seen;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return options;
+        }
+        if (!arg.starts_with("--")) return SimOptionsError{"unexpected argument " + Quoted(arg)};
+
+        const std::size_t equals = arg.find('=');
+        const std::string_view name = arg.substr(0, equals);
+        const Flag* flag = FindFlag(name);
+        if (flag == nullptr) return SimOptionsError{"unknown option " + Quoted(name)};
+        if (!seen.insert(flag->name).second) return SimOptionsError{std::string(name) + " is given twice"};
+
+        std::string_view value;
+        if (equals != std::string_view::npos) {
+            value = arg.substr(equals + 1);
+        } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+            // A following flag is not taken as the value: "--report --seed 3" lacks the report's path.
+            value = args[++i];
+        } else {
+            return SimOptionsError{std::string(name) + " needs a value"};
+        }
+        if (value.empty()) return SimOptionsError{std::string(name) + " needs a value"};
+        if (auto error = flag->set(options, value)) return SimOptionsError{std::move(*error)};
+    }
+    if (FramesToReach(options.seconds, options.frameTime) > kMaxRunFrames) {
+        return SimOptionsError{"--seconds " + Number(options.seconds) + " at --frame-time " +
+                               Number(options.frameTime) + " is more than " + std::to_string(kMaxRunFrames) +
+                               " frames"};
+    }
+    return options;
+}
+
+std::string SimUsage() {
+    return "usage: gruffwhisk-sim [--scene NAME|INDEX] [--seconds S] [--seed N] [--input FILE]\n"
+           "                      [--prefs FILE] [--report FILE|-] [--frame-time S] [--help]\n"
+           "\n"
+           "Runs the game headless at a fixed frame time and plays a script of touches.\n"
+           "\n"
+           "  --scene NAME|INDEX  scene to start in, by name or build index\n"
+           "                      (default: SplashScene, or Demo while there is none)\n"
+           "  --seconds S         seconds of device time to run (default 10)\n"
+           "  --seed N            seed of the game's random source (default 0)\n"
+           "  --input FILE        touch and device events to play, one per line:\n"
+           "                      <seconds> press X Y | move X Y | release | back | pause | resume | quit\n"
+           "  --prefs FILE        the preference store (default: gruffwhisk/preferences.json\n"
+           "                      under $XDG_DATA_HOME, else ~/.local/share)\n"
+           "  --report FILE|-     write a JSON report of the run to FILE, or to stdout with -\n"
+           "  --frame-time S      seconds per frame (default 1/60)\n"
+           "  --help              show this and exit\n"
+           "\n"
+           "Exit status: 0 done, 1 the run failed (files, input), 2 wrong arguments.\n";
+}
+
+}  // namespace app

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace app {
+
+// The command line of gruffwhisk-sim, checked but not yet acted on: files are
+// not opened and the scene is not looked up here.
+struct SimOptions {
+    std::optional<std::string> scene;  // a name, or all digits for a build index; none: the default
+    double seconds = 10.0;
+    std::uint64_t seed = 0;
+    std::optional<std::filesystem::path> inputFile;
+    std::optional<std::filesystem::path> prefsFile;  // none: the game's usual store
+    std::optional<std::string> report;               // a path, or "-" for stdout; none: no report
+    double frameTime = 1.0 / 60.0;
+    bool help = false;
+
+    friend bool operator==(const SimOptions&, const SimOptions&) = default;
+};
+
+struct SimOptionsError {
+    std::string message;
+};
+
+// A run may not exceed this many frames (at 1/60 s, about 190 days): beyond
+// it a mistyped --seconds would just hang the runner.
+inline constexpr std::uint64_t kMaxRunFrames = 1'000'000'000;
+
+// `args` without the program name. Each flag takes its value as the next
+// argument or after '=' (`--seed 3`, `--seed=3`), at most once. --help (or -h)
+// stops the parse with `help` set.
+std::variant<SimOptions, SimOptionsError> ParseSimOptions(std::span<const std::string_view> args);
+
+std::string SimUsage();
+
+}  // namespace app

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <concepts>
+#include <typeinfo>
+
+#include "platform/Color.h"
+#include "platform/MethodTable.h"
+
+namespace platform {
+
+class Behaviour;
+
+// What the engine knows of a component class: how to reach its methods by
+// name, how to copy it, and which per-frame callbacks it has.
+struct ComponentType {
+    std::string name;
+    CallResult (*call)(Behaviour& self, Name method, const MessageArg& arg, Routine* routine);
+    bool (*hasMethod)(Name method);
+    std::unique_ptr<Behaviour> (*clone)(const Behaviour& original);  // null when the class cannot be copied
+    bool hasUpdate;
+    bool hasLateUpdate;
+    bool hasTriggerEnter;
+    bool hasTriggerExit;
+    bool hasVisibility;
+    // Animation clips reach a component's tint and fade through these: a class
+    // with a public `Color color` or `float alpha` field exposes it.
+    Color* (*colorField)(Behaviour& self);
+    float* (*alphaField)(Behaviour& self);
+};
+
+std::string DemangledTypeName(const char* mangled);
+
+class Collider2D;
+
+// True when T (or a class between it and Behaviour) declares the callback
+// itself; a callback it cannot see is assumed to be there.
+#define GW_DECLARES_CALLBACK(T, Callback, MemberType)                          \
+    [] {                                                                       \
+        if constexpr (requires { &T::Callback; }) {                            \
+            return !std::is_same_v<decltype(&T::Callback), MemberType>;        \
+        } else {                                                               \
+            return true;                                                       \
+        }                                                                      \
+    }()
+
+template <class T>
+const ComponentType& ComponentTypeOf() {
+    static const ComponentType type{
+        .name = DemangledTypeName(typeid(T).name()),
+        .call = [](Behaviour& self, Name method, const MessageArg& arg, Routine* routine) {
+            return MethodsOf<T>().Call(static_cast<T&>(self), method, arg, routine);
+        },
+        .hasMethod = [](Name method) { return MethodsOf<T>().Has(method); },
+        .clone = [] {
+            if constexpr (std::is_copy_constructible_v<T>) {
+                return +[](const Behaviour& original) -> std::unique_ptr<Behaviour> {
+                    return std::make_unique<T>(static_cast<const T&>(original));
+                };
+            } else {
+                return static_cast<std::unique_ptr<Behaviour> (*)(const Behaviour&)>(nullptr);
+            }
+        }(),
+        .hasUpdate = GW_DECLARES_CALLBACK(T, Update, void (Behaviour::*)()),
+        .hasLateUpdate = GW_DECLARES_CALLBACK(T, LateUpdate, void (Behaviour::*)()),
+        .hasTriggerEnter = GW_DECLARES_CALLBACK(T, OnTriggerEnter2D, void (Behaviour::*)(Collider2D&)),
+        .hasTriggerExit = GW_DECLARES_CALLBACK(T, OnTriggerExit2D, void (Behaviour::*)(Collider2D&)),
+        .hasVisibility = GW_DECLARES_CALLBACK(T, OnBecameVisible, void (Behaviour::*)()) ||
+                         GW_DECLARES_CALLBACK(T, OnBecameInvisible, void (Behaviour::*)()),
+        .colorField = [] {
+            if constexpr (requires(T& t) { { t.color } -> std::same_as<Color&>; }) {
+                return +[](Behaviour& self) -> Color* { return &static_cast<T&>(self).color; };
+            } else {
+                return static_cast<Color* (*)(Behaviour&)>(nullptr);
+            }
+        }(),
+        .alphaField = [] {
+            if constexpr (requires(T& t) { { t.alpha } -> std::same_as<float&>; }) {
+                return +[](Behaviour& self) -> float* { return &static_cast<T&>(self).alpha; };
+            } else {
+                return static_cast<float* (*)(Behaviour&)>(nullptr);
+            }
+        }(),
+    };
+    return type;
+}
+
+}  // namespace platform

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/Input.h"
+#include "platform/LayerMask.h"
+#include "platform/ObjectRegistry.h"
+#include "platform/Physics.h"
+#include "platform/Physics2DWorld.h"
+#include "platform/Preferences.h"
+#include "platform/RandomSource.h"
+#include "platform/Resources.h"
+#include "platform/SceneCatalog.h"
+#include "platform/Screen.h"
+#include "platform/Time.h"
+#include "platform/VisibilitySystem.h"
+#include "platform/World.h"
+
+namespace platform {
+
+class Camera;
+
+struct EngineConfig {
+    float frameTime = 1.0f / 60.0f;  // headless frames are fixed
+    std::uint64_t seed = 0;
+    std::filesystem::path preferencesFile;  // empty: the store lives in memory only
+    std::filesystem::path resourceRoot = GW_RESOURCE_DIR;
+};
+
+struct SceneLoadRecord {
+    std::string name;
+    int buildIndex;
+    double time;  // device seconds since the engine started
+};
+
+// The running game: objects, time, scenes and the device. One engine runs at a
+// time; the static facades (Time, Input, Random, Resources, SceneManager,
+// GameObject::Find) read the current one.
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current() { return *current_; }
+    static Engine* TryCurrent() { return current_; }
+
+    // One frame of `deltaTime` device seconds, in this order:
+    //   1. input is sampled;
+    //   2. trigger contacts (when scaled time advances);
+    //   3. Start of new components, then Update;
+    //   4. due delayed calls, then routines;
+    //   5. animation clips, animators and tweens;
+    //   6. LateUpdate;
+    //   7. visibility against the main camera;
+    //   8. deferred destroys;
+    //   9. a requested scene load.
+    void Step(float deltaTime);
+    void Step() { Step(config_.frameTime); }
+
+    // Loads at once (start-up); from game code use SceneManager::LoadScene.
+    bool LoadSceneNow(const std::string& name);
+    bool LoadSceneNow(int buildIndex);
+    void RequestLoad(std::string name);
+    void RequestLoad(int buildIndex);
+
+    // The phone sent the game to the background or back, or closed it.
+    void ApplicationPause(bool paused);
+    void ApplicationQuit();
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    const std::string& activeSceneName() const { return activeSceneName_; }
+    int activeSceneBuildIndex() const { return activeSceneIndex_; }
+    const std::vector<SceneLoadRecord>& sceneLoads() const { return sceneLoads_; }
+
+    const EngineConfig& config() const { return config_; }
+    void SetFrameTime(float seconds) { config_.frameTime = seconds; }
+    World& world() { return *world_; }
+    TimeState& time() { return time_; }
+    SceneCatalog& scenes() { return scenes_; }
+    Resources& resources() { return resources_; }
+    Preferences& preferences() { return *preferences_; }
+    RandomSource& random() { return random_; }
+    Clock& clock() { return clock_; }
+    InputState& input() { return input_; }
+    LayerTable& layers() { return layers_; }
+    Physics2DWorld& physics2D() { return *physics2D_; }
+    Physics3DWorld& physics3D() { return physics3D_; }
+    VisibilitySystem& visibility() { return visibility_; }
+    ScreenState& screen() { return screen_; }
+    Ref<Camera>& mainCameraCache() { return mainCamera_; }
+
+private:
+    bool BuildScene(const SceneCatalog::Entry& entry);
+
+    EngineConfig config_;
+    ObjectRegistry registry_;
+    TimeState time_;
+    LayerTable layers_;
+    // Outlives the world: colliders leave it while their objects are torn down.
+    std::unique_ptr<Physics2DWorld> physics2D_;
+    Physics3DWorld physics3D_;
+    VisibilitySystem visibility_;
+    ScreenState screen_;
+    Ref<Camera> mainCamera_;
+    std::unique_ptr<World> world_;
+    SceneCatalog scenes_;
+    Resources resources_;
+    std::unique_ptr<Preferences> preferences_;
+    RandomSource random_;
+    Clock clock_;
+    InputState input_;
+
+    std::string activeSceneName_;
+    int activeSceneIndex_ = -1;
+    std::vector<SceneLoadRecord> sceneLoads_;
+    std::optional<std::variant<std::string, int>> pendingLoad_;
+    bool quitRequested_ = false;
+    Engine* previous_ = nullptr;
+
+    static inline Engine* current_ = nullptr;
+};
+
+// Scene changes from game code: they take effect at the end of the frame.
+class SceneManager {
+public:
+    static void LoadScene(const std::string& name);
+    static void LoadScene(int buildIndex);
+    static const std::string& GetActiveSceneName();
+    static int GetActiveSceneBuildIndex();
+};
+
+class Application {
+public:
+    static void Quit();
+};
+
+// Object creation and destruction from game code.
+GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
+GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
+GameObject& Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent = nullptr);
+void Destroy(GameObject& object, float delay = 0.0f);
+void Destroy(Behaviour& component, float delay = 0.0f);
+void DontDestroyOnLoad(GameObject& object);
+template <class T>
+T* FindObjectOfType() {
+    Engine* engine = Engine::TryCurrent();
+    return engine != nullptr ? engine->world().FindObjectOfType<T>() : nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/AdNetworkCore.h"
+#include "platform/Event.h"
+
+namespace platform {
+
+class AdRequest;
+
+// A full-screen ad of the first network for one ad unit
+// (AdNetwork::CreateInterstitial). Loads, shows and events work as for the
+// rewarded video: events on a later frame, IsLoaded at once, a load while
+// loading or loaded changes nothing, Show uses the ad up. A shown ad sends
+// opening, then closed (with leaving the application between them when the
+// player taps it). After Destroy it does nothing and sends nothing more.
+class InterstitialAd : public std::enable_shared_from_this<InterstitialAd> {
+public:
+    InterstitialAd(AdNetworkCore::Key, std::weak_ptr<AdNetworkCore> core, std::string unitId);
+    InterstitialAd(const InterstitialAd&) = delete;
+    InterstitialAd& operator=(const InterstitialAd&) = delete;
+
+    void LoadAd(const AdRequest& request);
+    bool IsLoaded() const;
+    void Show();
+    void Destroy();
+
+    Event<>& OnAdLoaded() { return loaded_; }
+    Event<const std::string&>& OnAdFailedToLoad() { return failedToLoad_; }
+    Event<>& OnAdOpening() { return opening_; }
+    Event<>& OnAdClosed() { return closed_; }
+    Event<>& OnAdLeavingApplication() { return leavingApplication_; }
+
+    // For tests and the report; not recorded.
+    const std::string& unitId() const { return unitId_; }
+    bool loaded() const { return state_ == State::Loaded; }
+    bool destroyed() const { return state_ == State::Destroyed; }
+    nlohmann::json ToJson() const;
+
+private:
+    friend class AdNetwork;
+    enum class State { Empty, Loading, Loaded, Destroyed };
+
+    void Expire();
+    void FinishLoad(std::uint64_t serial, const AdLoadScript& script);
+    void Open(std::uint64_t serial, const AdShowScript& script);
+    void End(std::uint64_t serial);
+
+    std::weak_ptr<AdNetworkCore> core_;
+    std::string unitId_;
+    State state_ = State::Empty;
+    std::uint64_t loadSerial_ = 0;  // a stale load answer is dropped
+    std::uint64_t life_ = 0;        // bumped by Destroy: nothing pending is delivered after it
+
+    Event<> loaded_;
+    Event<const std::string&> failedToLoad_;
+    Event<> opening_;
+    Event<> closed_;
+    Event<> leavingApplication_;
+};
+
+}  // namespace platform

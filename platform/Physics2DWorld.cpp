@@ -1,0 +1,412 @@
+#include "platform/Physics2DWorld.h"
+
+#include <box2d/b2_collision.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+
+#include "platform/Collider2D.h"
+#include "platform/GameObject.h"
+#include "platform/ObjectRegistry.h"
+#include "platform/PolygonPieces.h"
+
+namespace platform {
+
+namespace {
+
+const b2Shape& AsShape(const std::variant<b2CircleShape, b2PolygonShape, b2EdgeShape>& shape) {
+    return std::visit([](const auto& s) -> const b2Shape& { return s; }, shape);
+}
+
+bool AabbOverlap(const b2AABB& a, const b2AABB& b) {
+    return a.lowerBound.x <= b.upperBound.x && b.lowerBound.x <= a.upperBound.x && a.lowerBound.y <= b.upperBound.y &&
+           b.lowerBound.y <= a.upperBound.y;
+}
+
+}  // namespace
+
+// Collects the bodies whose proxies overlap a box.
+struct TreeQuery {
+    std::vector<std::uint32_t>* out;
+    bool QueryCallback(std::int32_t proxy);
+    const b2DynamicTree* tree;
+};
+
+bool TreeQuery::QueryCallback(std::int32_t proxy) {
+    const auto data = reinterpret_cast<std::uintptr_t>(tree->GetUserData(proxy));
+    out->push_back(static_cast<std::uint32_t>(data >> 32));
+    return true;
+}
+
+Physics2DWorld::Physics2DWorld(const LayerTable& layers) : layers_(layers) {
+    bodies_.reserve(256);
+    events_.reserve(128);
+    moved_.reserve(256);
+    candidates_.reserve(64);
+}
+
+Physics2DWorld::~Physics2DWorld() = default;
+
+void* Physics2DWorld::ProxyData(std::uint32_t body, std::uint32_t child) {
+    return reinterpret_cast<void*>((std::uintptr_t{body} << 32) | child);
+}
+
+void Physics2DWorld::FromProxyData(void* data, std::uint32_t& body, std::uint32_t& child) {
+    const auto bits = reinterpret_cast<std::uintptr_t>(data);
+    body = static_cast<std::uint32_t>(bits >> 32);
+    child = static_cast<std::uint32_t>(bits & 0xFFFFFFFFu);
+}
+
+// ---------------------------------------------------------------- membership
+
+void Physics2DWorld::Register(Collider2D& collider) {
+    if (collider.bodySlot < 0) {
+        std::uint32_t index;
+        if (!free_.empty()) {
+            index = free_.back();
+            free_.pop_back();
+        } else {
+            index = static_cast<std::uint32_t>(bodies_.size());
+            bodies_.emplace_back();
+        }
+        collider.bodySlot = static_cast<std::int32_t>(index);
+        bodies_[index].builtVersion = 0;
+    }
+    const auto index = static_cast<std::uint32_t>(collider.bodySlot);
+    Body& body = bodies_[index];
+    if (body.active) return;
+    body.collider = &collider;
+    body.object = &collider.gameObject();
+    body.colliderId = collider.id();
+    body.touching = 0;
+    Sync(index);
+    CreateProxies(body, index);
+    body.active = true;
+    ++active_;
+    body.moved = true;  // a newcomer is tested against everything it overlaps
+}
+
+void Physics2DWorld::Unregister(Collider2D& collider) {
+    if (collider.bodySlot < 0) return;
+    const auto index = static_cast<std::uint32_t>(collider.bodySlot);
+    Body& body = bodies_[index];
+    if (!body.active) return;
+    body.active = false;
+    --active_;
+    DestroyProxies(body);
+    EndContactsOf(index);
+}
+
+void Physics2DWorld::Forget(Collider2D& collider) {
+    Unregister(collider);
+    if (collider.bodySlot < 0) return;
+    Body& body = bodies_[static_cast<std::uint32_t>(collider.bodySlot)];
+    body.collider = nullptr;
+    body.object = nullptr;
+    body.colliderId = {};
+    body.childCount = 0;
+    free_.push_back(static_cast<std::uint32_t>(collider.bodySlot));
+    collider.bodySlot = -1;
+}
+
+void Physics2DWorld::EndContactsOf(std::uint32_t index) {
+    if (bodies_[index].touching == 0) return;
+    for (std::size_t p = pairs_.size(); p-- > 0;) {
+        if (p >= pairs_.size()) continue;  // a callback ended more contacts meanwhile
+        const ContactPairs::Pair pair = pairs_.pairs()[p];
+        if (pair.a != index && pair.b != index) continue;
+        pairs_.RemoveAt(p);
+        Body& a = bodies_[pair.a];
+        Body& b = bodies_[pair.b];
+        --a.touching;
+        --b.touching;
+        Collider2D* ca = a.collider;
+        Collider2D* cb = b.collider;
+        if (ca != nullptr && cb != nullptr) {
+            Deliver(*a.object, *cb, false);
+            Deliver(*b.object, *ca, false);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- shapes
+
+bool Physics2DWorld::Sync(std::uint32_t index) {
+    Body& body = bodies_[index];
+    const Transform& transform = body.object->transform();
+    const Vector3 position = transform.position();
+    const Vector3 right = transform.rotation() * Vector3::right();
+    const float angle = std::atan2(right.y, right.x);
+    const Vector3 scale = transform.lossyScale();
+    const bool rebuild = body.builtVersion != body.collider->geometryVersion() || scale.x != body.scale.x ||
+                         scale.y != body.scale.y;
+    const bool moved = rebuild || position.x != body.position.x || position.y != body.position.y || angle != body.angle;
+    if (!moved) return false;
+    const b2Vec2 displacement(position.x - body.position.x, position.y - body.position.y);
+    body.position = position;
+    body.angle = angle;
+    body.scale = scale;
+    body.xf.Set(b2Vec2(position.x, position.y), angle);
+    if (rebuild) {
+        if (body.active) DestroyProxies(body);
+        Rebuild(body, index);
+        if (body.active) CreateProxies(body, index);
+    } else {
+        for (std::size_t c = 0; c < body.childCount; ++c) {
+            Child& child = body.children[c];
+            AsShape(child.shape).ComputeAABB(&child.aabb, body.xf, 0);
+            if (child.proxy >= 0) tree_.MoveProxy(child.proxy, child.aabb, displacement);
+        }
+    }
+    body.moved = true;
+    return true;
+}
+
+void Physics2DWorld::Rebuild(Body& body, std::uint32_t index) {
+    (void)index;
+    const Collider2D& collider = *body.collider;
+    body.builtVersion = collider.geometryVersion();
+    body.childCount = 0;
+    const float sx = body.scale.x;
+    const float sy = body.scale.y;
+    const Vector2 offset = collider.offset();
+    auto scaled = [&](Vector2 p) { return b2Vec2((p.x + offset.x) * sx, (p.y + offset.y) * sy); };
+    auto add = [&](const Shape& shape, bool alignedBox) {
+        if (body.childCount == body.children.size()) body.children.emplace_back();
+        Child& child = body.children[body.childCount++];
+        child.shape = shape;
+        child.alignedBox = alignedBox;
+        child.proxy = -1;
+        AsShape(child.shape).ComputeAABB(&child.aabb, body.xf, 0);
+    };
+    switch (collider.shape()) {
+        case ColliderShape::Box: {
+            const float hx = std::fabs(collider.boxSize().x * sx) * 0.5f;
+            const float hy = std::fabs(collider.boxSize().y * sy) * 0.5f;
+            if (hx <= 0.0f || hy <= 0.0f) break;
+            b2PolygonShape box;
+            box.SetAsBox(hx, hy, b2Vec2(offset.x * sx, offset.y * sy), 0.0f);
+            box.m_radius = 0.0f;  // exact outline, no skin
+            add(box, true);
+            break;
+        }
+        case ColliderShape::Circle: {
+            b2CircleShape circle;
+            circle.m_p = b2Vec2(offset.x * sx, offset.y * sy);
+            circle.m_radius = collider.circleRadius() * std::max(std::fabs(sx), std::fabs(sy));
+            if (circle.m_radius <= 0.0f) break;
+            add(circle, false);
+            break;
+        }
+        case ColliderShape::Polygon: {
+            std::vector<Vector2> outline;
+            outline.reserve(collider.pathPoints().size());
+            for (const Vector2& p : collider.pathPoints()) {
+                const b2Vec2 v = scaled(p);
+                outline.push_back({v.x, v.y});
+            }
+            for (const auto& piece : SplitIntoConvexPieces(outline, b2_maxPolygonVertices)) {
+                b2Vec2 points[b2_maxPolygonVertices];
+                for (std::size_t i = 0; i < piece.size(); ++i) points[i] = b2Vec2(piece[i].x, piece[i].y);
+                b2PolygonShape polygon;
+                polygon.Set(points, static_cast<int32>(piece.size()));
+                polygon.m_radius = 0.0f;
+                add(polygon, false);
+            }
+            break;
+        }
+        case ColliderShape::Edge: {
+            const auto& points = collider.pathPoints();
+            for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+                const b2Vec2 v1 = scaled(points[i]);
+                const b2Vec2 v2 = scaled(points[i + 1]);
+                if (b2DistanceSquared(v1, v2) <= b2_linearSlop * b2_linearSlop) continue;
+                b2EdgeShape edge;
+                edge.SetTwoSided(v1, v2);
+                add(edge, false);
+            }
+            break;
+        }
+    }
+}
+
+void Physics2DWorld::CreateProxies(Body& body, std::uint32_t index) {
+    for (std::size_t c = 0; c < body.childCount; ++c) {
+        Child& child = body.children[c];
+        child.proxy = tree_.CreateProxy(child.aabb, ProxyData(index, static_cast<std::uint32_t>(c)));
+    }
+}
+
+void Physics2DWorld::DestroyProxies(Body& body) {
+    for (std::size_t c = 0; c < body.childCount; ++c) {
+        Child& child = body.children[c];
+        if (child.proxy >= 0) tree_.DestroyProxy(child.proxy);
+        child.proxy = -1;
+    }
+}
+
+// ---------------------------------------------------------------- contacts
+
+bool Physics2DWorld::MayTouch(const Body& a, const Body& b) const {
+    if (a.object == b.object) return false;
+    if (!a.collider->isTrigger && !b.collider->isTrigger) return false;
+    return layers_.Touch(a.object->layer, b.object->layer);
+}
+
+bool Physics2DWorld::Overlap(const Body& a, const Body& b) const {
+    for (std::size_t i = 0; i < a.childCount; ++i) {
+        const Child& ca = a.children[i];
+        for (std::size_t j = 0; j < b.childCount; ++j) {
+            const Child& cb = b.children[j];
+            if (!AabbOverlap(ca.aabb, cb.aabb)) continue;
+            const bool boxA = ca.alignedBox && a.angle == 0.0f;
+            const bool boxB = cb.alignedBox && b.angle == 0.0f;
+            // Exact answers for the common shapes before the general test.
+            if (boxA && boxB) return true;
+            const auto* circleA = std::get_if<b2CircleShape>(&ca.shape);
+            const auto* circleB = std::get_if<b2CircleShape>(&cb.shape);
+            if (circleA != nullptr && circleB != nullptr) {
+                const float r = circleA->m_radius + circleB->m_radius;
+                if (b2DistanceSquared(b2Mul(a.xf, circleA->m_p), b2Mul(b.xf, circleB->m_p)) <= r * r) return true;
+                continue;
+            }
+            if ((boxA && circleB != nullptr) || (boxB && circleA != nullptr)) {
+                const b2AABB& box = boxA ? ca.aabb : cb.aabb;
+                const b2CircleShape& circle = circleA != nullptr ? *circleA : *circleB;
+                const b2Vec2 center = b2Mul(circleA != nullptr ? a.xf : b.xf, circle.m_p);
+                const b2Vec2 nearest(std::clamp(center.x, box.lowerBound.x, box.upperBound.x),
+                                     std::clamp(center.y, box.lowerBound.y, box.upperBound.y));
+                if (b2DistanceSquared(center, nearest) <= circle.m_radius * circle.m_radius) return true;
+                continue;
+            }
+            if (b2TestOverlap(&AsShape(ca.shape), 0, &AsShape(cb.shape), 0, a.xf, b.xf)) return true;
+        }
+    }
+    return false;
+}
+
+void Physics2DWorld::FindNewContacts(std::uint32_t index) {
+    const Body& body = bodies_[index];
+    candidates_.clear();
+    TreeQuery query{&candidates_, &tree_};
+    for (std::size_t c = 0; c < body.childCount; ++c) tree_.Query(&query, body.children[c].aabb);
+    if (body.childCount > 1) {
+        std::sort(candidates_.begin(), candidates_.end());
+        candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
+    }
+    for (const std::uint32_t other : candidates_) {
+        if (other == index) continue;
+        const Body& peer = bodies_[other];
+        if (!peer.active || (peer.moved && other < index)) continue;  // that pair was looked at from the other side
+        if (pairs_.Contains(index, other) || !MayTouch(body, peer) || !Overlap(body, peer)) continue;
+        events_.push_back({index, other, body.colliderId, peer.colliderId, true});
+    }
+}
+
+void Physics2DWorld::UpdateContacts() {
+    moved_.clear();
+    for (std::uint32_t i = 0; i < bodies_.size(); ++i) {
+        if (!bodies_[i].active) continue;
+        Sync(i);
+        if (bodies_[i].moved) moved_.push_back(i);
+    }
+    if (moved_.empty()) return;
+    // Ends first, so a pair found again below is a new contact.
+    for (std::size_t p = pairs_.size(); p-- > 0;) {
+        const ContactPairs::Pair pair = pairs_.pairs()[p];
+        Body& a = bodies_[pair.a];
+        Body& b = bodies_[pair.b];
+        if (!a.moved && !b.moved) continue;
+        if (MayTouch(a, b) && Overlap(a, b)) continue;
+        pairs_.RemoveAt(p);
+        --a.touching;
+        --b.touching;
+        events_.push_back({pair.a, pair.b, a.colliderId, b.colliderId, false});
+    }
+    for (const std::uint32_t index : moved_) FindNewContacts(index);
+    for (const std::uint32_t index : moved_) bodies_[index].moved = false;
+    Dispatch();
+}
+
+void Physics2DWorld::Dispatch() {
+    ObjectRegistry* registry = ObjectRegistry::Current();
+    for (std::size_t e = 0; e < events_.size(); ++e) {
+        const Event event = events_[e];
+        auto* colliderA = static_cast<Collider2D*>(registry->Resolve(event.colliderA));
+        auto* colliderB = static_cast<Collider2D*>(registry->Resolve(event.colliderB));
+        if (colliderA == nullptr || colliderB == nullptr) continue;
+        if (event.enter) {
+            // A side switched off by an earlier callback of this pass never starts touching.
+            if (!bodies_[event.a].active || !bodies_[event.b].active) continue;
+            if (!pairs_.Insert(event.a, event.b)) continue;
+            ++bodies_[event.a].touching;
+            ++bodies_[event.b].touching;
+        }
+        Deliver(colliderA->gameObject(), *colliderB, event.enter);
+        Deliver(colliderB->gameObject(), *colliderA, event.enter);
+    }
+    events_.clear();
+}
+
+void Physics2DWorld::Deliver(GameObject& receiver, Collider2D& other, bool enter) const {
+    for (std::size_t i = 0; i < receiver.componentCount(); ++i) {
+        // Only the object's activity counts, not whether the component is enabled.
+        if (!receiver.activeInHierarchy()) return;
+        Behaviour& component = receiver.componentAt(i);
+        if (enter) {
+            if (component.type().hasTriggerEnter) component.OnTriggerEnter2D(other);
+        } else if (component.type().hasTriggerExit) {
+            component.OnTriggerExit2D(other);
+        }
+    }
+}
+
+bool Physics2DWorld::IsTouching(const Collider2D& a, const Collider2D& b) const {
+    if (a.bodySlot < 0 || b.bodySlot < 0) return false;
+    return pairs_.Contains(static_cast<std::uint32_t>(a.bodySlot), static_cast<std::uint32_t>(b.bodySlot));
+}
+
+// ---------------------------------------------------------------- rays
+
+namespace {
+
+struct RayQuery {
+    const b2DynamicTree* tree;
+    std::function<float(const b2RayCastInput&, std::uint32_t, std::uint32_t)> test;
+    float RayCastCallback(const b2RayCastInput& input, std::int32_t proxy) {
+        const auto data = reinterpret_cast<std::uintptr_t>(tree->GetUserData(proxy));
+        return test(input, static_cast<std::uint32_t>(data >> 32), static_cast<std::uint32_t>(data & 0xFFFFFFFFu));
+    }
+};
+
+}  // namespace
+
+RaycastHit2D Physics2DWorld::Raycast(Vector2 origin, Vector2 direction, float distance, std::uint32_t layerMask) const {
+    RaycastHit2D hit;
+    const Vector2 dir = direction.normalized();
+    if (dir == Vector2::zero() || !(distance > 0.0f)) return hit;
+    const float length = std::min(distance, 1.0e6f);
+    b2RayCastInput input;
+    input.p1 = b2Vec2(origin.x, origin.y);
+    input.p2 = b2Vec2(origin.x + dir.x * length, origin.y + dir.y * length);
+    input.maxFraction = 1.0f;
+    RayQuery query{&tree_,
+                   [&](const b2RayCastInput& in, std::uint32_t bodyIndex, std::uint32_t childIndex) -> float {
+                       const Body& body = bodies_[bodyIndex];
+                       if (!body.active || ((layerMask >> (body.object->layer & 31)) & 1u) == 0) return -1.0f;
+                       b2RayCastOutput output;
+                       if (!AsShape(body.children[childIndex].shape).RayCast(&output, in, body.xf, 0)) return -1.0f;
+                       hit.collider = body.collider;
+                       hit.fraction = output.fraction;
+                       hit.distance = output.fraction * length;
+                       hit.normal = {output.normal.x, output.normal.y};
+                       hit.point = {origin.x + dir.x * hit.distance, origin.y + dir.y * hit.distance};
+                       return output.fraction;  // clip the ray: only nearer hits count from now on
+                   }};
+    tree_.RayCast(&query, input);
+    return hit;
+}
+
+}  // namespace platform

@@ -1,0 +1,417 @@
+#include "platform/Preferences.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Log.h"
+
+namespace platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+constexpr int kFormatVersion = 1;
+
+std::string ErrnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+// Closes a descriptor on every way out of a function.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+
+    // Closes now, so the caller can see a failing close (it can report a lost write).
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+enum class ReadOutcome { Read, Missing, Failed };
+
+ReadOutcome ReadWholeFile(const fs::path& path, std::string& content, std::string& reason) {
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.valid()) {
+        if (errno == ENOENT) return ReadOutcome::Missing;
+        reason = ErrnoText(errno);
+        return ReadOutcome::Failed;
+    }
+    content.clear();
+    char buffer[16384];
+    for (;;) {
+        const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
+        if (count == 0) break;
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            reason = ErrnoText(errno);
+            return ReadOutcome::Failed;
+        }
+        content.append(buffer, static_cast<std::size_t>(count));
+    }
+    return ReadOutcome::Read;
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t count = ::write(fd, data, size);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += count;
+        size -= static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+// Floats that JSON numbers cannot hold are written as these words.
+constexpr const char* kNaN = "NaN";
+constexpr const char* kInfinity = "Infinity";
+constexpr const char* kMinusInfinity = "-Infinity";
+
+Json FloatToFile(float value) {
+    if (std::isnan(value)) return kNaN;
+    if (std::isinf(value)) return value > 0 ? kInfinity : kMinusInfinity;
+    // A float widens to double exactly, and the double is written in its
+    // shortest round-trip form, so the float reads back bit for bit.
+    return static_cast<double>(value);
+}
+
+std::optional<float> FloatFromFile(const Json& value) {
+    if (value.is_number()) return static_cast<float>(value.get<double>());
+    if (value.is_string()) {
+        const auto& word = value.get_ref<const std::string&>();
+        if (word == kNaN) return std::nanf("");
+        if (word == kInfinity) return HUGE_VALF;
+        if (word == kMinusInfinity) return -HUGE_VALF;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> IntFromFile(const Json& value) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(INT_MAX)) return std::nullopt;
+        return static_cast<int>(number);
+    }
+    if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        if (number < INT_MIN || number > INT_MAX) return std::nullopt;
+        return static_cast<int>(number);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Preferences::Preferences() = default;
+
+Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+
+const Preferences::Value* Preferences::Find(std::string_view key) const {
+    const auto it = entries_.find(key);
+    return it == entries_.end() ? nullptr : &it->second;
+}
+
+void Preferences::Put(std::string_view key, Value value) {
+    if (const auto it = entries_.find(key); it != entries_.end()) {
+        it->second = std::move(value);
+    } else {
+        entries_.emplace(std::string(key), std::move(value));
+    }
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    const Value* value = Find(key);
+    const int* number = value ? std::get_if<int>(value) : nullptr;
+    return number ? *number : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    const Value* value = Find(key);
+    const float* number = value ? std::get_if<float>(value) : nullptr;
+    return number ? *number : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    const Value* value = Find(key);
+    const std::string* text = value ? std::get_if<std::string>(value) : nullptr;
+    return text ? *text : std::string(fallback);
+}
+
+void Preferences::SetInt(std::string_view key, int value) { Put(key, value); }
+void Preferences::SetFloat(std::string_view key, float value) { Put(key, value); }
+void Preferences::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+
+bool Preferences::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+
+void Preferences::DeleteKey(std::string_view key) {
+    if (const auto it = entries_.find(key); it != entries_.end()) entries_.erase(it);
+}
+
+void Preferences::DeleteAll() { entries_.clear(); }
+
+bool Preferences::Load() {
+    entries_.clear();
+    unreadableInPlace_ = false;
+    if (file_.empty()) return true;
+
+    std::string content;
+    std::string reason;
+    switch (ReadWholeFile(file_, content, reason)) {
+        case ReadOutcome::Missing: return true;
+        case ReadOutcome::Failed: return MoveUnreadableAside(reason);
+        case ReadOutcome::Read: break;
+    }
+
+    decltype(entries_) loaded;
+    try {
+        const Json root = Json::parse(content, nullptr, /*allow_exceptions=*/false);
+        if (root.is_discarded()) return MoveUnreadableAside("not valid JSON");
+        if (!root.is_object()) return MoveUnreadableAside("not a JSON object");
+        const auto version = root.find("version");
+        if (version == root.end() || !version->is_number_integer()) return MoveUnreadableAside("no format version");
+        // A newer format is kept aside too: reading part of it and saving over it would lose the rest.
+        if (version->get<std::int64_t>() != kFormatVersion) {
+            return MoveUnreadableAside("format version " + version->dump() + " is not " +
+                                       std::to_string(kFormatVersion));
+        }
+        const auto entries = root.find("entries");
+        if (entries == root.end() || !entries->is_object()) return MoveUnreadableAside("no entries object");
+        for (auto item = entries->begin(); item != entries->end(); ++item) {
+            const std::string& key = item.key();
+            const Json& entry = item.value();
+            const auto bad = [&key](std::string_view what) {
+                return "entry \"" + key + "\": " + std::string(what);
+            };
+            if (!entry.is_object()) return MoveUnreadableAside(bad("not an object"));
+            const auto type = entry.find("type");
+            const auto value = entry.find("value");
+            if (type == entry.end() || !type->is_string() || value == entry.end()) {
+                return MoveUnreadableAside(bad("needs a type and a value"));
+            }
+            const auto& typeName = type->get_ref<const std::string&>();
+            if (typeName == "int") {
+                const std::optional<int> number = IntFromFile(*value);
+                if (!number) return MoveUnreadableAside(bad("not a 32-bit integer"));
+                loaded.emplace(key, *number);
+            } else if (typeName == "float") {
+                const std::optional<float> number = FloatFromFile(*value);
+                if (!number) return MoveUnreadableAside(bad("not a float"));
+                loaded.emplace(key, *number);
+            } else if (typeName == "string") {
+                if (!value->is_string()) return MoveUnreadableAside(bad("not a string"));
+                loaded.emplace(key, value->get<std::string>());
+            } else {
+                return MoveUnreadableAside(bad("unknown type \"" + typeName + "\""));
+            }
+        }
+    } catch (const Json::exception& error) {
+        return MoveUnreadableAside(error.what());
+    }
+    entries_ = std::move(loaded);
+    return true;
+}
+
+bool Preferences::MoveUnreadableAside(std::string_view reason) {
+    entries_.clear();
+    // Pick the first name not taken, so an earlier kept file is never replaced.
+    constexpr int kMaxAttempts = 10000;
+    for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+        fs::path aside = file_;
+        aside += attempt == 0 ? ".unreadable" : ".unreadable." + std::to_string(attempt);
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(aside, error);
+        if (status.type() != fs::file_type::not_found) continue;  // taken, or cannot tell: try the next
+        if (::rename(file_.c_str(), aside.c_str()) != 0) {
+            const int renameError = errno;
+            unreadableInPlace_ = true;
+            Log::Error("Preferences: " + Quoted(file_) + " cannot be read (" + std::string(reason) +
+                       ") and could not be moved aside to " + Quoted(aside) + ": " + ErrnoText(renameError) +
+                       "; starting empty, and the file will not be saved over");
+            return false;
+        }
+        unreadableInPlace_ = false;
+        Log::Warning("Preferences: " + Quoted(file_) + " cannot be read (" + std::string(reason) + "); kept it as " +
+                     Quoted(aside) + " and started with an empty store");
+        return false;
+    }
+    unreadableInPlace_ = true;
+    Log::Error("Preferences: " + Quoted(file_) + " cannot be read (" + std::string(reason) +
+               ") and no free name was left to move it aside; starting empty, and the file will not be saved over");
+    return false;
+}
+
+bool Preferences::Save() {
+    // The seam is spent by this call whatever happens below.
+    const std::optional<std::size_t> interruptAfter = saveInterruptForTest_;
+    saveInterruptForTest_.reset();
+
+    if (file_.empty()) return true;
+
+    if (unreadableInPlace_) {
+        std::error_code error;
+        if (fs::symlink_status(file_, error).type() == fs::file_type::not_found) {
+            unreadableInPlace_ = false;  // someone removed it meanwhile
+        } else {
+            MoveUnreadableAside("kept from the last load");
+            if (unreadableInPlace_) {
+                Log::Error("Preferences: not saved, " + Quoted(file_) + " is an unreadable store still in place");
+                return false;
+            }
+        }
+    }
+
+    Json entries = Json::object();
+    for (const auto& [key, value] : entries_) {
+        Json entry = Json::object();
+        if (const int* number = std::get_if<int>(&value)) {
+            entry["type"] = "int";
+            entry["value"] = *number;
+        } else if (const float* real = std::get_if<float>(&value)) {
+            entry["type"] = "float";
+            entry["value"] = FloatToFile(*real);
+        } else {
+            entry["type"] = "string";
+            entry["value"] = std::get<std::string>(value);
+        }
+        entries[key] = std::move(entry);
+    }
+    const Json root = {{"version", kFormatVersion}, {"entries", std::move(entries)}};
+
+    std::string text;
+    try {
+        text = root.dump(2);
+    } catch (const Json::exception&) {
+        // A key or string that is not valid UTF-8: keep saving everything else
+        // rather than losing the whole store on the next crash.
+        text = root.dump(2, ' ', false, Json::error_handler_t::replace);
+        Log::Warning("Preferences: a key or string is not valid UTF-8; its bad bytes are saved as U+FFFD");
+    }
+    text += '\n';
+
+    const fs::path directory = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
+    std::error_code error;
+    fs::create_directories(directory, error);
+    if (error) {
+        Log::Error("Preferences: not saved, cannot create " + Quoted(directory) + ": " + error.message());
+        return false;
+    }
+
+    // A unique name beside the target, so the rename stays on one file system.
+    fs::path temp;
+    int fd = -1;
+    int openError = 0;
+    for (int attempt = 0; attempt < 1000 && fd < 0; ++attempt) {
+        temp = file_;
+        temp += "." + std::to_string(::getpid()) + "." + std::to_string(attempt) + ".tmp";
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        openError = errno;
+        if (fd < 0 && openError != EEXIST) break;
+    }
+    if (fd < 0) {
+        Log::Error("Preferences: not saved, cannot create a temporary file beside " + Quoted(file_) + ": " +
+                   ErrnoText(openError));
+        return false;
+    }
+    FileDescriptor out(fd);
+
+    if (interruptAfter) {
+        // TEST SEAM: the process "dies" here, partway through the temporary file.
+        const std::size_t written = *interruptAfter < text.size() ? *interruptAfter : text.size();
+        WriteAll(out.get(), text.data(), written);
+        out.Close();
+        return false;
+    }
+
+    const auto fail = [&](std::string_view what, int errorNumber) {
+        if (out.valid()) out.Close();
+        ::unlink(temp.c_str());
+        Log::Error("Preferences: not saved to " + Quoted(file_) + ", " + std::string(what) + ": " +
+                   ErrnoText(errorNumber));
+        return false;
+    };
+    if (!WriteAll(out.get(), text.data(), text.size())) return fail("writing the temporary file failed", errno);
+    if (::fsync(out.get()) != 0) return fail("flushing the temporary file failed", errno);
+    if (!out.Close()) return fail("closing the temporary file failed", errno);
+    if (::rename(temp.c_str(), file_.c_str()) != 0) return fail("replacing the file failed", errno);
+
+    // The new store is in place; syncing the directory makes the rename itself
+    // survive a power cut. Not every file system can, so a failure only warns.
+    FileDescriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dir.valid() || ::fsync(dir.get()) != 0) {
+        const int syncError = errno;
+        Log::Warning("Preferences: saved " + Quoted(file_) + " but could not sync its directory: " +
+                     ErrnoText(syncError));
+    }
+    return true;
+}
+
+nlohmann::json Preferences::ToJson() const {
+    Json result = Json::object();
+    for (const auto& [key, value] : entries_) {
+        if (const int* number = std::get_if<int>(&value)) {
+            result[key] = *number;
+        } else if (const float* real = std::get_if<float>(&value)) {
+            result[key] = *real;
+        } else {
+            result[key] = std::get<std::string>(value);
+        }
+    }
+    return result;
+}
+
+std::filesystem::path Preferences::DefaultFile(std::string_view appName) {
+    const fs::path tail = fs::path(std::string(appName)) / "preferences.json";
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome) {
+        const fs::path base(dataHome);
+        // The XDG rules say a relative value is invalid and must be ignored.
+        if (base.is_absolute()) return base / tail;
+    }
+    fs::path home;
+    if (const char* homeVariable = std::getenv("HOME"); homeVariable && *homeVariable) {
+        home = homeVariable;
+    } else {
+        passwd entry{};
+        passwd* found = nullptr;
+        std::vector<char> buffer(16384);
+        if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+            found->pw_dir) {
+            home = found->pw_dir;
+        }
+    }
+    if (home.empty()) {
+        Log::Warning("Preferences: no home directory known; keeping the store under the working directory");
+    }
+    return home / ".local" / "share" / tail;
+}
+
+}  // namespace platform

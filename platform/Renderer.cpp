@@ -1,0 +1,26 @@
+#include "platform/Renderer.h"
+
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+
+namespace platform {
+
+void Renderer::Awake() { Engine::Current().visibility().Add(*this); }
+
+void Renderer::OnDestroy() {
+    if (Engine* engine = Engine::TryCurrent()) engine->visibility().Remove(*this);
+}
+
+void Renderer::Bounds(Vector2& min, Vector2& max) const {
+    const Transform& t = transform();
+    const Vector3 scale = t.lossyScale();
+    const Vector3 center = t.TransformPoint({localCenter.x, localCenter.y, 0.0f});
+    const float hx = std::fabs(localSize.x * scale.x) * 0.5f;
+    const float hy = std::fabs(localSize.y * scale.y) * 0.5f;
+    min = {center.x - hx, center.y - hy};
+    max = {center.x + hx, center.y + hy};
+}
+
+}  // namespace platform

@@ -1,0 +1,172 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/InvokeScheduler.h"
+#include "platform/ObjectRegistry.h"
+#include "platform/Quaternion.h"
+#include "platform/RoutineScheduler.h"
+#include "platform/Time.h"
+#include "platform/Vector3.h"
+
+namespace platform {
+
+// All objects of the running game: the scene's, those kept across loads and
+// the loaded templates. Owns the lifecycle rules: wake-up order, activation,
+// deferred destruction and copies.
+class World {
+public:
+    World(ObjectRegistry& registry, const TimeState& time);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // A new active object, at the scene's root or under `parent` (a template
+    // parent makes a template child).
+    GameObject& Create(std::string name, Transform* parent = nullptr);
+    // The root of a template: outside the scene, never woken.
+    GameObject& CreateTemplate(std::string name);
+
+    // A deep copy of `original` named "<name>(Clone)"; Refs that pointed inside
+    // the copied tree point into the copy. Without a parent the copy sits at the
+    // root where the original is in the world.
+    GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
+    GameObject& Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                            Transform* parent = nullptr);
+
+    // Takes effect at the end of the frame, or once `delay` seconds of scaled time have passed.
+    void Destroy(GameObject& object, float delay = 0.0f);
+    void Destroy(Behaviour& component, float delay = 0.0f);
+    void DontDestroyOnLoad(GameObject& object);
+
+    // Objects made while a build scope is open wake together when the last
+    // scope closes: every Awake and OnEnable in hierarchy pre-order.
+    class BuildScope {
+    public:
+        explicit BuildScope(World& world);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        World& world_;
+        std::size_t firstPending_;  // where this build's objects start in the wake list
+    };
+
+    GameObject* Find(std::string_view nameOrPath) const;
+    GameObject* FindWithTag(Name tag) const;
+    // The first component of the type among the scene's objects, active or not,
+    // whether or not it has woken yet.
+    template <class T>
+    T* FindObjectOfType() const {
+        T* found = nullptr;
+        VisitScene([&](GameObject& object) {
+            if (found == nullptr) found = object.GetComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+
+    const std::vector<GameObject*>& roots() const { return roots_; }
+    std::size_t objectCount() const { return objectCount_; }
+    RoutineScheduler& routines() { return routines_; }
+    InvokeScheduler& invokes() { return invokes_; }
+    const TimeState& time() const { return time_; }
+
+    // Frame phases, called by the engine.
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void ProcessDestroys();
+    void UnloadScene();
+    // Every component of every active scene object, in update order.
+    template <class F>
+    void ForEachActiveComponent(F&& visit) {
+        VisitScene([&](GameObject& object) {
+            if (!object.activeInHierarchy()) return true;
+            for (std::size_t i = 0; i < object.components_.size(); ++i) visit(*object.components_[i]);
+            return true;
+        });
+    }
+
+    // Used by GameObject, Transform and Behaviour.
+    void Attach(GameObject& object, std::unique_ptr<Behaviour> component, const ComponentType& type);
+    void SetActive(GameObject& object, bool active);
+    void SetEnabled(Behaviour& component, bool enabled);
+    void Reparent(Transform& child, Transform* parent, bool worldPositionStays);
+    void SetSiblingIndex(Transform& child, int index);
+    void Send(GameObject& object, Name method, const MessageArg& arg, SendMessageOptions options);
+
+private:
+    GameObject& NewObject(std::string name, Transform* parent, bool isTemplate);
+    void Link(Transform& child, Transform* parent);
+    void Unlink(Transform& child);
+    void RefreshActivity(GameObject& top);
+    void Wake(GameObject& top);
+    void WakeComponent(Behaviour& component);
+    void Sleep(GameObject& top, bool stopRoutines);
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Behaviour& component);
+    void Free(GameObject& object);
+    void RebuildOrder();
+    void EndBuild(std::size_t firstPending);
+    bool PrecedesInScene(const GameObject& a, const GameObject& b) const;
+    GameObject& CopyTree(const GameObject& original, Transform* parent);
+    // Pre-order list of a subtree into a reusable buffer; nested calls get their own.
+    std::vector<GameObject*>& Collect(GameObject& top);
+    void ReleaseCollected();
+
+    template <class F>
+    void VisitScene(F&& visit) const {
+        // By index: a visitor may add roots.
+        for (std::size_t i = 0; i < roots_.size(); ++i) {
+            if (!VisitTree(*roots_[i], visit)) return;
+        }
+    }
+    template <class F>
+    static bool VisitTree(GameObject& object, F& visit) {
+        if (!visit(object)) return false;
+        for (std::size_t i = 0; i < object.transform_.children_.size(); ++i) {
+            if (!VisitTree(object.transform_.children_[i]->gameObject(), visit)) return false;
+        }
+        return true;
+    }
+
+    struct PendingDestroy {
+        ObjectId target;
+        double due;
+    };
+
+    ObjectRegistry& registry_;
+    const TimeState& time_;
+    RoutineScheduler routines_;
+    InvokeScheduler invokes_;
+
+    std::vector<std::unique_ptr<GameObject>> owned_;  // by registry slot
+    std::vector<GameObject*> roots_;                  // scene roots in creation order
+    std::vector<GameObject*> templates_;
+    std::size_t objectCount_ = 0;
+
+    std::vector<ObjectId> startQueue_;
+    std::vector<Behaviour*> updates_;
+    std::vector<char> mayUpdate_;  // per entry of updates_, settled before each Update pass
+    std::vector<Behaviour*> lateUpdates_;
+    bool orderDirty_ = true;
+
+    std::vector<PendingDestroy> destroys_;
+    std::vector<PendingDestroy> dueDestroys_;
+
+    int buildDepth_ = 0;
+    std::vector<ObjectId> pendingWake_;
+
+    // A deque, so a nested Collect adding a buffer leaves the outer ones in place.
+    std::deque<std::vector<GameObject*>> collectBuffers_;
+    std::size_t collectDepth_ = 0;
+};
+
+}  // namespace platform

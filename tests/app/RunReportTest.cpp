@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/RunReport.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace {
+
+using platform::LogEntry;
+using platform::LogLevel;
+
+TEST(RunReportTest, ReportsTheEngineStateAndTheOutcome) {
+    platform::EngineConfig config;
+    config.seed = 42;
+    platform::Engine engine(config);
+    engine.scenes().Add("First", 0, [](platform::World&) {});
+    engine.scenes().Add("Second", -1, [](platform::World&) {});
+    ASSERT_TRUE(engine.LoadSceneNow("First"));
+    engine.Step();
+    engine.Step();
+    ASSERT_TRUE(engine.LoadSceneNow("Second"));
+    engine.preferences().SetInt("runs", 3);
+    engine.preferences().SetString("name", "tovik");
+
+    const std::vector<LogEntry> log{{LogLevel::Info, "a"},
+                                    {LogLevel::Warning, "b"},
+                                    {LogLevel::Error, "c"},
+                                    {LogLevel::Warning, "d"}};
+    const nlohmann::json report = app::BuildRunReport(engine, {.frames = 2, .seconds = 0.5, .quit = true}, log);
+
+    std::set<std::string> keys;
+    for (const auto& item : report.items()) keys.insert(item.key());
+    EXPECT_EQ(keys, (std::set<std::string>{"scenes", "frames", "seconds", "seed", "preferences", "quit", "log"}));
+
+    ASSERT_EQ(report["scenes"].size(), 2u);
+    EXPECT_EQ(report["scenes"][0], (nlohmann::json{{"name", "First"}, {"index", 0}, {"time", 0.0}}));
+    EXPECT_EQ(report["scenes"][1]["name"], "Second");
+    EXPECT_EQ(report["scenes"][1]["index"], -1);
+    EXPECT_EQ(report["scenes"][1]["time"].get<double>(), engine.time().unscaledTime);
+    EXPECT_EQ(report["frames"], 2);
+    EXPECT_EQ(report["seconds"], 0.5);
+    EXPECT_EQ(report["seed"], 42);
+    EXPECT_EQ(report["preferences"], (nlohmann::json{{"name", "tovik"}, {"runs", 3}}));
+    EXPECT_EQ(report["quit"], true);
+    EXPECT_EQ(report["log"], (nlohmann::json{{"errors", 1}, {"warnings", 2}}));
+}
+
+TEST(RunReportTest, EmptyRunHasEmptySectionsNotMissingOnes) {
+    platform::Engine engine;
+    const nlohmann::json report = app::BuildRunReport(engine, {}, {});
+    EXPECT_TRUE(report["scenes"].is_array());
+    EXPECT_TRUE(report["scenes"].empty());
+    EXPECT_TRUE(report["preferences"].is_object());
+    EXPECT_EQ(report["frames"], 0);
+    EXPECT_EQ(report["quit"], false);
+    EXPECT_EQ(report["log"], (nlohmann::json{{"errors", 0}, {"warnings", 0}}));
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/SimCommand.h"
+#include "platform/Log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CommandResult {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const fs::path& path, std::string_view text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+// Every run gets a directory of its own and a store in it, so no test reads
+// or writes the player's real preferences.
+class SimCommandTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "gw-sim-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        prefs_ = (dir_ / "preferences.json").string();
+    }
+
+    void TearDown() override {
+        std::error_code error;
+        fs::remove_all(dir_, error);
+        platform::Log::Clear();
+    }
+
+    CommandResult Run(std::vector<std::string> args) {
+        args.push_back("--prefs");
+        args.push_back(prefs_);
+        const std::vector<std::string_view> views(args.begin(), args.end());
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = app::RunSimCommand(views, out, err);
+        return {status, out.str(), err.str()};
+    }
+
+    nlohmann::json RunForReport(std::vector<std::string> args) {
+        args.push_back("--report");
+        args.push_back("-");
+        const CommandResult result = Run(std::move(args));
+        EXPECT_EQ(result.status, app::kExitOk) << result.err;
+        return nlohmann::json::parse(result.out, nullptr, false);
+    }
+
+    fs::path dir_;
+    std::string prefs_;
+};
+
+TEST_F(SimCommandTest, TenSecondsOfTheDemoReportBothScenesAndTheSavedRun) {
+    const nlohmann::json report = RunForReport({"--seconds", "10"});
+    ASSERT_FALSE(report.is_discarded()) << "the report is not JSON";
+
+    ASSERT_EQ(report["scenes"].size(), 2u);
+    EXPECT_EQ(report["scenes"][0]["name"], "Demo");
+    EXPECT_EQ(report["scenes"][0]["time"], 0.0);
+    EXPECT_EQ(report["scenes"][1]["name"], "DemoEnd");
+    EXPECT_GT(report["scenes"][1]["time"].get<double>(), 3.0);
+    EXPECT_LT(report["scenes"][1]["time"].get<double>(), 3.1);
+    EXPECT_EQ(report["frames"], 600);
+    EXPECT_EQ(report["seconds"], 10.0);
+    EXPECT_EQ(report["seed"], 0);
+    EXPECT_EQ(report["quit"], false);
+    EXPECT_EQ(report["preferences"]["demoRuns"], 1);
+    EXPECT_EQ(report["preferences"]["demoTicks"], 3);
+    EXPECT_EQ(report["log"], (nlohmann::json{{"errors", 0}, {"warnings", 0}}));
+
+    // The demo saved its store: the next run starts from it.
+    const nlohmann::json again = RunForReport({"--seconds", "10"});
+    EXPECT_EQ(again["preferences"]["demoRuns"], 2);
+}
+
+TEST_F(SimCommandTest, InputScriptQuitEndsTheRunAndSavesTheStore) {
+    WriteFile(dir_ / "touches.txt", "# leave before the demo ends\n0.5 press 540 300\n1.0 release\n1.5 quit\n");
+    const nlohmann::json report =
+        RunForReport({"--input", (dir_ / "touches.txt").string(), "--seed", "9", "--scene", "Demo"});
+    EXPECT_EQ(report["frames"], 90);
+    EXPECT_EQ(report["seconds"], 1.5);
+    EXPECT_EQ(report["quit"], true);
+    EXPECT_EQ(report["seed"], 9);
+    ASSERT_EQ(report["scenes"].size(), 1u);
+    EXPECT_EQ(report["preferences"]["demoTicks"], 1);
+    EXPECT_NE(ReadFile(prefs_).find("demoTicks"), std::string::npos) << "the quit saves the store";
+}
+
+TEST_F(SimCommandTest, ReportToAFileLeavesStdoutEmpty) {
+    const fs::path report = dir_ / "run.json";
+    const CommandResult result = Run({"--seconds", "1", "--report", report.string()});
+    ASSERT_EQ(result.status, app::kExitOk) << result.err;
+    EXPECT_EQ(result.out, "");
+    const nlohmann::json parsed = nlohmann::json::parse(ReadFile(report), nullptr, false);
+    ASSERT_FALSE(parsed.is_discarded());
+    EXPECT_EQ(parsed["frames"], 60);
+}
+
+TEST_F(SimCommandTest, WithoutReportNothingIsPrinted) {
+    const CommandResult result = Run({"--seconds", "0.5"});
+    EXPECT_EQ(result.status, app::kExitOk) << result.err;
+    EXPECT_EQ(result.out, "");
+}
+
+TEST_F(SimCommandTest, FrameTimeChangesTheFrameCount) {
+    const nlohmann::json report = RunForReport({"--seconds", "2", "--frame-time", "0.015625"});
+    EXPECT_EQ(report["frames"], 128);
+    EXPECT_EQ(report["seconds"], 2.0);
+}
+
+TEST_F(SimCommandTest, HelpGoesToStdout) {
+    const CommandResult result = Run({"--help"});
+    EXPECT_EQ(result.status, app::kExitOk);
+    EXPECT_NE(result.out.find("usage: gruffwhisk-sim"), std::string::npos);
+    EXPECT_EQ(result.err, "");
+}
+
+struct FailureCase {
+    const char* name;
+    std::vector<std::string> args;  // "@" is replaced by the test's own directory
+    const char* inputText;          // written to @/input.txt when not null
+    int status;
+    const char* fragment;
+};
+
+class SimCommandFailureTest : public SimCommandTest, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(SimCommandFailureTest, OneLineOnStderrAndNoReport) {
+    const FailureCase& c = GetParam();
+    if (c.inputText != nullptr) WriteFile(dir_ / "input.txt", c.inputText);
+    std::vector<std::string> args;
+    for (std::string arg : c.args) {
+        if (const auto at = arg.find('@'); at != std::string::npos) arg.replace(at, 1, dir_.string());
+        args.push_back(arg);
+    }
+    args.push_back("--report");
+    args.push_back((dir_ / "report.json").string());
+
+    const CommandResult result = Run(args);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.err.rfind("gruffwhisk-sim: ", 0), 0u) << result.err;
+    EXPECT_NE(result.err.find(c.fragment), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << "one line: " << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_FALSE(fs::exists(dir_ / "report.json")) << "a failed run writes no report";
+    EXPECT_FALSE(fs::exists(prefs_)) << "a run that fails at the start does not touch the store";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Args, SimCommandFailureTest,
+    testing::Values(
+        FailureCase{"UnknownFlag", {"--fast"}, nullptr, app::kExitUsage, "unknown option \"--fast\""},
+        FailureCase{"BadSeconds", {"--seconds", "lots"}, nullptr, app::kExitUsage, "\"lots\""},
+        FailureCase{"MissingValue", {"--seed"}, nullptr, app::kExitUsage, "--seed needs a value"},
+        FailureCase{"UnknownScene", {"--scene", "Nowhere"}, nullptr, app::kExitUsage, "no scene named \"Nowhere\""},
+        FailureCase{"UnknownBuildIndex", {"--scene", "42"}, nullptr, app::kExitUsage, "build index 42"},
+        FailureCase{"MissingInput", {"--input", "@/none.txt"}, nullptr, app::kExitRunFailed, "none.txt"},
+        FailureCase{"InputIsADirectory", {"--input", "@"}, nullptr, app::kExitRunFailed, "directory"},
+        FailureCase{"MalformedInput", {"--input", "@/input.txt"}, "0.5 press 1 1\n\n1 jump\n", app::kExitRunFailed,
+                    "input.txt:3: unknown event \"jump\""},
+        FailureCase{"DecreasingInput", {"--input", "@/input.txt"}, "2 back\n1 back\n", app::kExitRunFailed,
+                    "input.txt:2:"}),
+    [](const testing::TestParamInfo<FailureCase>& param) { return param.param.name; });
+
+TEST_F(SimCommandTest, UnwritableReportFailsBeforeTheRun) {
+    const fs::path report = dir_ / "missing" / "run.json";
+    const CommandResult result = Run({"--report", report.string()});
+    EXPECT_EQ(result.status, app::kExitRunFailed);
+    EXPECT_NE(result.err.find(report.string()), std::string::npos) << result.err;
+    EXPECT_FALSE(fs::exists(prefs_)) << "the demo never ran to save the store";
+
+    const CommandResult directory = Run({"--report", dir_.string()});
+    EXPECT_EQ(directory.status, app::kExitRunFailed);
+    EXPECT_NE(directory.err.find("directory"), std::string::npos) << directory.err;
+}
+
+}  // namespace

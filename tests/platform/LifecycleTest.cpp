@@ -1,0 +1,371 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Harness.h"
+#include "platform/Ref.h"
+#include "platform/Resources.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+#include "tests/platform/CallbackLog.h"
+
+namespace {
+
+using gwtest::CallbackLog;
+using gwtest::Concat;
+using gwtest::Probed;
+using platform::GameObject;
+using platform::Ref;
+using platform::World;
+using Probe = CallbackLog::Probe;
+using Lines = std::vector<std::string>;
+
+class Lifecycle : public ::testing::Test {
+protected:
+    void LoadScene(platform::SceneCatalog::Builder build) {
+        h.engine().scenes().Add("Test", 0, std::move(build));
+        ASSERT_TRUE(h.LoadScene("Test"));
+    }
+
+    CallbackLog log;  // outlives the harness, whose objects write to it
+    platform::Harness h;
+};
+
+std::ptrdiff_t Position(const Lines& lines, const std::string& line) {
+    auto it = std::find(lines.begin(), lines.end(), line);
+    return it == lines.end() ? -1 : it - lines.begin();
+}
+
+// ---------------------------------------------------------------- start-up
+
+TEST_F(Lifecycle, SceneStartWakesEverythingInHierarchyPreOrderBeforeAnyStart) {
+    LoadScene([&](World& w) {
+        // Created out of hierarchy order on purpose: B is a root made before A's children.
+        GameObject& a = Probed(w, log, "A");
+        Probed(w, log, "B");
+        Probed(w, log, "A1", &a.transform());
+        GameObject& a2 = Probed(w, log, "A2", &a.transform());
+        a2.AddComponent<Probe>(log, "A2#2");
+        Probed(w, log, "A2a", &a2.transform());
+    });
+    const Lines order{"A", "A1", "A2", "A2#2", "A2a", "B"};
+
+    EXPECT_EQ(log.Take(), CallbackLog::PerObject(order, {"Awake", "OnEnable"}));
+    h.RunFrames(1);
+    EXPECT_EQ(log.Take(), CallbackLog::PerCallback(order, {"Start", "Update", "LateUpdate"}));
+    h.RunFrames(1);
+    EXPECT_EQ(log.Take(), CallbackLog::PerCallback(order, {"Update", "LateUpdate"}));
+}
+
+TEST_F(Lifecycle, ObjectsReparentedWhileTheSceneIsBuiltWakeInTheirFinalOrder) {
+    LoadScene([&](World& w) {
+        GameObject& late = Probed(w, log, "Late");
+        GameObject& parent = Probed(w, log, "Parent");
+        Probed(w, log, "Early", &parent.transform());
+        late.transform().SetParent(&parent.transform());
+    });
+    const Lines order{"Parent", "Early", "Late"};
+
+    EXPECT_EQ(log.Take(), CallbackLog::PerObject(order, {"Awake", "OnEnable"}));
+    h.RunFrames(1);
+    EXPECT_EQ(log.Of("Start"), CallbackLog::PerCallback(order, {"Start"}));
+}
+
+TEST_F(Lifecycle, DisabledComponentAwakesButStartsOnceEnabled) {
+    Probe* probe = nullptr;
+    LoadScene([&](World& w) {
+        probe = Probed(w, log, "A").GetComponent<Probe>();
+        probe->SetEnabled(false);
+    });
+    EXPECT_EQ(log.Take(), (Lines{"A.Awake"}));
+    h.RunFrames(2);
+    EXPECT_EQ(log.Take(), Lines{});
+
+    probe->SetEnabled(true);
+    EXPECT_EQ(log.Take(), (Lines{"A.OnEnable"}));
+    h.RunFrames(1);
+    EXPECT_EQ(log.Take(), (Lines{"A.Start", "A.Update", "A.LateUpdate"}));
+}
+
+// An object switched off in the scene (or under a switched-off parent) sleeps
+// until its first activation, then wakes with its whole subtree.
+struct SleeperCase {
+    const char* name;
+    bool switchOffParent;
+};
+
+void PrintTo(const SleeperCase& c, std::ostream* os) { *os << c.name; }
+
+class InactiveAtStart : public Lifecycle, public ::testing::WithParamInterface<SleeperCase> {};
+
+TEST_P(InactiveAtStart, WakesOnFirstActivationAndOnlyThen) {
+    GameObject* switched = nullptr;
+    LoadScene([&](World& w) {
+        GameObject& holder = Probed(w, log, "Holder");
+        GameObject& hidden = Probed(w, log, "Hidden", &holder.transform());
+        Probed(w, log, "Kid", &hidden.transform());
+        switched = GetParam().switchOffParent ? &holder : &hidden;
+        switched->SetActive(false);
+    });
+    const Lines all{"Holder", "Hidden", "Kid"};
+    const Lines woken = GetParam().switchOffParent ? all : Lines{"Hidden", "Kid"};
+    const Lines awakeBefore = GetParam().switchOffParent ? Lines{} : Lines{"Holder"};
+
+    EXPECT_EQ(log.Take(), CallbackLog::PerObject(awakeBefore, {"Awake", "OnEnable"}));
+    h.RunFrames(2);
+    EXPECT_EQ(log.Of("Awake"), Lines{});
+    log.Clear();
+
+    switched->SetActive(true);
+    EXPECT_EQ(log.Take(), CallbackLog::PerObject(woken, {"Awake", "OnEnable"}));
+    h.RunFrames(1);
+    EXPECT_EQ(log.Take(), Concat({CallbackLog::PerCallback(woken, {"Start"}),
+                                  CallbackLog::PerCallback(all, {"Update", "LateUpdate"})}));
+
+    // Waking happens once: switching off and on again is OnDisable, OnEnable.
+    switched->SetActive(false);
+    EXPECT_EQ(log.Take(), CallbackLog::PerObject(woken, {"OnDisable"}));
+    switched->SetActive(true);
+    EXPECT_EQ(log.Take(), CallbackLog::PerObject(woken, {"OnEnable"}));
+    h.RunFrames(1);
+    EXPECT_EQ(log.Take(), CallbackLog::PerCallback(all, {"Update", "LateUpdate"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sleepers, InactiveAtStart,
+                         ::testing::Values(SleeperCase{"ObjectItself", false}, SleeperCase{"ItsParent", true}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// What an Update starts or switches on runs its own Update from the next frame
+// on, never in the frame that started it: a shot launched by a flag moves from
+// the next frame.
+struct LateComerCase {
+    using Step = void (*)(World&, CallbackLog&);
+    const char* name;
+    const char* target;  // the name its probe logs under
+    Step create;         // before a first frame, or null
+    Step switchOff;      // after that frame, or null
+    Step start;          // inside the spawner's Update
+};
+
+void PrintTo(const LateComerCase& c, std::ostream* os) { *os << c.name; }
+
+class StartedDuringUpdate : public Lifecycle, public ::testing::WithParamInterface<LateComerCase> {};
+
+TEST_P(StartedDuringUpdate, UpdatesFromTheNextFrameOn) {
+    const LateComerCase& c = GetParam();
+    h.engine().resources().Add("Shots/Shot", [&](GameObject& root) { root.AddComponent<Probe>(log); });
+    bool armed = false;
+    LoadScene([&](World& w) {
+        Probed(w, log, "Spawner").GetComponent<Probe>()->hook = [&](Probe&, std::string_view callback) {
+            if (callback == "Update" && armed) {
+                armed = false;
+                c.start(h.world(), log);
+            }
+        };
+    });
+    // Whatever exists already sits behind the spawner in update order.
+    if (c.create != nullptr) c.create(h.world(), log);
+    h.RunFrames(1);
+    if (c.switchOff != nullptr) c.switchOff(h.world(), log);
+    h.RunFrames(1);
+    log.Clear();
+
+    armed = true;
+    h.RunFrames(1);
+    EXPECT_EQ(log.Of("Update"), (Lines{"Spawner.Update"}));
+    log.Clear();
+    h.RunFrames(1);
+    EXPECT_EQ(log.Of("Update"), (Lines{"Spawner.Update", std::string(c.target) + ".Update"}));
+}
+
+GameObject& Shot(World& w) { return *w.roots().back(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    LateComers, StartedDuringUpdate,
+    ::testing::Values(
+        LateComerCase{"AddedComponent", "Shot", nullptr, nullptr,
+                      [](World& w, CallbackLog& log) { w.Create("Shot").AddComponent<Probe>(log); }},
+        LateComerCase{"Copy", "Shot(Clone)", nullptr, nullptr,
+                      [](World&, CallbackLog&) { platform::Instantiate(*platform::Resources::Load("Shots/Shot")); }},
+        LateComerCase{"FirstActivation", "Shot",
+                      [](World& w, CallbackLog& log) { Probed(w, log, "Shot").SetActive(false); }, nullptr,
+                      [](World& w, CallbackLog&) { Shot(w).SetActive(true); }},
+        LateComerCase{"Reactivation", "Shot", [](World& w, CallbackLog& log) { Probed(w, log, "Shot"); },
+                      [](World& w, CallbackLog&) { Shot(w).SetActive(false); },
+                      [](World& w, CallbackLog&) { Shot(w).SetActive(true); }},
+        LateComerCase{"ReEnabledComponent", "Shot", [](World& w, CallbackLog& log) { Probed(w, log, "Shot"); },
+                      [](World& w, CallbackLog&) { Shot(w).GetComponent<Probe>()->SetEnabled(false); },
+                      [](World& w, CallbackLog&) { Shot(w).GetComponent<Probe>()->SetEnabled(true); }}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// ---------------------------------------------------------------- activation
+
+TEST_F(Lifecycle, DeactivationCallsOnDisableAndStopsRoutinesButNotDelayedCalls) {
+    GameObject* a = nullptr;
+    LoadScene([&](World& w) { a = &Probed(w, log, "A"); });
+    h.RunFrames(1);
+    Probe& probe = *a->GetComponent<Probe>();
+    probe.StartRoutine("Tick");
+    probe.Invoke("Ping", 0.1f);
+    log.Clear();
+
+    a->SetActive(false);
+    EXPECT_EQ(log.Take(), (Lines{"A.OnDisable"}));
+    h.Run(0.25f);
+    EXPECT_EQ(log.Take(), (Lines{"A.Ping"}));
+
+    a->SetActive(true);
+    EXPECT_EQ(log.Take(), (Lines{"A.OnEnable"}));
+    h.RunFrames(1);
+    EXPECT_EQ(log.Take(), (Lines{"A.Update", "A.LateUpdate"}));  // the routine stays stopped
+}
+
+TEST_F(Lifecycle, DisablingAComponentStopsItsUpdatesButNotItsRoutines) {
+    GameObject* a = nullptr;
+    LoadScene([&](World& w) { a = &Probed(w, log, "A"); });
+    h.RunFrames(1);
+    log.Clear();
+    Probe& probe = *a->GetComponent<Probe>();
+    probe.StartRoutine("Tick");
+    EXPECT_EQ(log.Take(), (Lines{"A.Tick"}));
+
+    probe.SetEnabled(false);
+    EXPECT_EQ(log.Take(), (Lines{"A.OnDisable"}));
+    h.RunFrames(2);
+    EXPECT_EQ(log.Take(), (Lines{"A.Tick", "A.Tick"}));
+
+    probe.SetEnabled(true);
+    EXPECT_EQ(log.Take(), (Lines{"A.OnEnable"}));
+    h.RunFrames(1);
+    EXPECT_EQ(log.Take(), (Lines{"A.Update", "A.Tick", "A.LateUpdate"}));
+}
+
+// ---------------------------------------------------------------- destruction
+
+TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrame) {
+    GameObject* victim = nullptr;
+    bool armed = false;
+    bool foundDuringFrame = false;
+    bool refDuringFrame = false;
+    LoadScene([&](World& w) {
+        Probed(w, log, "Killer").GetComponent<Probe>()->hook = [&](Probe&, std::string_view callback) {
+            if (!armed) return;
+            if (callback == "Update") {
+                platform::Destroy(*victim);
+            } else if (callback == "LateUpdate") {
+                armed = false;
+                foundDuringFrame = GameObject::Find("Victim/Kid") != nullptr;
+                refDuringFrame = static_cast<bool>(Ref<GameObject>(victim));
+                victim->SendMessage("Ping");
+            }
+        };
+        victim = &Probed(w, log, "Victim");
+        Probed(w, log, "Kid", &victim->transform());
+    });
+    const Ref<GameObject> victimRef(victim);
+    const Ref<Probe> kidProbe(victim->transform().Find("Kid")->gameObject().GetComponent<Probe>());
+    h.RunFrames(1);
+    log.Clear();
+
+    armed = true;
+    h.RunFrames(1);
+    const Lines frame = log.Take();
+    EXPECT_TRUE(foundDuringFrame);
+    EXPECT_TRUE(refDuringFrame);
+    ASSERT_GE(frame.size(), 4u);
+    EXPECT_GT(Position(frame, "Victim.Ping"), Position(frame, "Killer.LateUpdate"));
+    // The frame ends with the tree's OnDisable and OnDestroy, each object's OnDisable first.
+    Lines ending(frame.end() - 4, frame.end());
+    std::sort(ending.begin(), ending.end());
+    EXPECT_EQ(ending, (Lines{"Kid.OnDestroy", "Kid.OnDisable", "Victim.OnDestroy", "Victim.OnDisable"}));
+    EXPECT_LT(Position(frame, "Victim.OnDisable"), Position(frame, "Victim.OnDestroy"));
+    EXPECT_LT(Position(frame, "Kid.OnDisable"), Position(frame, "Kid.OnDestroy"));
+
+    EXPECT_FALSE(victimRef);
+    EXPECT_FALSE(kidProbe);
+    EXPECT_EQ(GameObject::Find("Victim"), nullptr);
+    h.RunFrames(1);
+    EXPECT_EQ(log.Take(), (Lines{"Killer.Update", "Killer.LateUpdate"}));
+}
+
+struct DelayCase {
+    const char* name;
+    float timeScale;
+    int aliveAfter;  // frames of 1/64 s after Destroy(object, 0.5)
+    int goneAfter;   // or 0: never
+};
+
+void PrintTo(const DelayCase& c, std::ostream* os) { *os << c.name; }
+
+class DelayedDestroy : public Lifecycle, public ::testing::WithParamInterface<DelayCase> {};
+
+TEST_P(DelayedDestroy, CountsScaledTime) {
+    const DelayCase& c = GetParam();
+    h.SetFrameTime(1.0f / 64.0f);
+    GameObject& doomed = Probed(h.world(), log, "Doomed");
+    const Ref<GameObject> ref(doomed);
+    platform::Time::SetTimeScale(c.timeScale);
+    platform::Destroy(doomed, 0.5f);
+
+    h.RunFrames(c.aliveAfter);
+    EXPECT_TRUE(ref);
+    EXPECT_EQ(log.Of("OnDestroy"), Lines{});
+    if (c.goneAfter == 0) return;
+    h.RunFrames(c.goneAfter - c.aliveAfter);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(log.Of("OnDestroy"), (Lines{"Doomed.OnDestroy"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(TimeScales, DelayedDestroy,
+                         ::testing::Values(DelayCase{"Play", 1.0f, 31, 32}, DelayCase{"Half", 0.5f, 63, 64},
+                                           // a tenth of a 1/64 s frame is inexact in binary: a frame or two either way
+                                           DelayCase{"SlowTime", 0.1f, 318, 322}, DelayCase{"Pause", 0.0f, 2000, 0}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(Lifecycle, RefsToADestroyedObjectStayEmptyWhenItsSlotIsReused) {
+    GameObject& old = Probed(h.world(), log, "Old");
+    const Ref<GameObject> oldRef(old);
+    const Ref<Probe> oldProbe(old.GetComponent<Probe>());
+    platform::Destroy(old);
+    h.RunFrames(1);
+    ASSERT_FALSE(oldRef);
+    ASSERT_FALSE(oldProbe);
+
+    Ref<GameObject> reuser;
+    for (int i = 0; i < 8 && !reuser; ++i) {
+        GameObject& fresh = Probed(h.world(), log, "Fresh");
+        if (fresh.id().index == oldRef.id().index) reuser = fresh;
+    }
+    ASSERT_TRUE(reuser) << "no new object took the freed slot";
+    EXPECT_FALSE(oldRef);
+    EXPECT_FALSE(oldProbe);
+    EXPECT_FALSE(oldRef == reuser);
+}
+
+TEST_F(Lifecycle, DestroyingAComponentLeavesItsObjectAndSiblings) {
+    GameObject& a = h.world().Create("A");
+    Probe& first = a.AddComponent<Probe>(log, "First");
+    Probe& second = a.AddComponent<Probe>(log, "Second");
+    const Ref<Probe> secondRef(second);
+    h.RunFrames(1);
+    log.Clear();
+
+    platform::Destroy(second);
+    h.RunFrames(1);
+    EXPECT_EQ(log.Take(), (Lines{"First.Update", "Second.Update", "First.LateUpdate", "Second.LateUpdate",
+                                 "Second.OnDisable", "Second.OnDestroy"}));
+    EXPECT_FALSE(secondRef);
+    EXPECT_EQ(GameObject::Find("A"), &a);
+    EXPECT_EQ(a.componentCount(), 1u);
+    EXPECT_EQ(a.GetComponent<Probe>(), &first);
+    h.RunFrames(1);
+    EXPECT_EQ(log.Take(), (Lines{"First.Update", "First.LateUpdate"}));
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Harness.h"
+#include "platform/Quaternion.h"
+#include "platform/Transform.h"
+#include "platform/Vector3.h"
+#include "platform/World.h"
+#include "tests/platform/CallbackLog.h"
+
+namespace {
+
+using gwtest::CallbackLog;
+using gwtest::Probed;
+using platform::GameObject;
+using platform::Quaternion;
+using platform::Space;
+using platform::Transform;
+using platform::Vector3;
+using Lines = std::vector<std::string>;
+
+constexpr float kTolerance = 1e-4f;
+
+::testing::AssertionResult Near(Vector3 actual, Vector3 expected) {
+    if (Vector3::Distance(actual, expected) <= kTolerance) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not ("
+                                         << expected.x << ", " << expected.y << ", " << expected.z << ")";
+}
+
+class Transforms : public ::testing::Test {
+protected:
+    GameObject& Make(const char* name, Transform* parent = nullptr) { return h.world().Create(name, parent); }
+
+    platform::Harness h;
+};
+
+struct PoseCase {
+    const char* name;
+    Vector3 parentPosition;
+    float parentTurn;  // degrees about z
+    Vector3 parentScale;
+    Vector3 local;  // the child's local position
+    Vector3 world;  // where that is in the world
+};
+
+void PrintTo(const PoseCase& c, std::ostream* os) { *os << c.name; }
+
+class WorldAndLocal : public Transforms, public ::testing::WithParamInterface<PoseCase> {};
+
+TEST_P(WorldAndLocal, ConvertBothWaysThroughTheParent) {
+    const PoseCase& c = GetParam();
+    GameObject& parent = Make("Parent");
+    parent.transform().localPosition = c.parentPosition;
+    parent.transform().localRotation = Quaternion::Euler(0, 0, c.parentTurn);
+    parent.transform().localScale = c.parentScale;
+    Transform& child = Make("Child", &parent.transform()).transform();
+    child.localPosition = c.local;
+
+    EXPECT_TRUE(Near(child.position(), c.world));
+    EXPECT_TRUE(Near(parent.transform().TransformPoint(c.local), c.world));
+    EXPECT_TRUE(Near(parent.transform().InverseTransformPoint(c.world), c.local));
+    Transform& placed = Make("Placed", &parent.transform()).transform();
+    placed.SetPosition(c.world);
+    EXPECT_TRUE(Near(placed.localPosition, c.local));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parents, WorldAndLocal,
+    ::testing::Values(PoseCase{"Moved", {10, 0, 0}, 0, {1, 1, 1}, {1, 2, 3}, {11, 2, 3}},
+                      PoseCase{"Turned", {0, 0, 0}, 90, {1, 1, 1}, {1, 0, 0}, {0, 1, 0}},
+                      PoseCase{"Scaled", {0, 0, 0}, 0, {2, 3, 1}, {1, 1, 5}, {2, 3, 5}},
+                      PoseCase{"AllThree", {5, 5, 0}, 90, {2, 2, 2}, {1, 0, 0}, {5, 7, 0}},
+                      // scale applies in the parent's own axes, before its turn
+                      PoseCase{"StretchedThenTurned", {0, 0, 0}, 90, {2, 1, 1}, {1, 1, 0}, {-1, 2, 0}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(Transforms, RotationAndScaleComposeDownTheTree) {
+    GameObject& parent = Make("Parent");
+    parent.transform().localRotation = Quaternion::Euler(0, 0, 90);
+    parent.transform().localScale = {2, 3, 1};
+    Transform& child = Make("Child", &parent.transform()).transform();
+    child.localRotation = Quaternion::Euler(0, 0, 30);
+    child.localScale = {2, 1, 1};
+
+    EXPECT_NEAR(child.eulerAngles().z, 120.0f, 1e-3f);
+    EXPECT_TRUE(Near(child.lossyScale(), {4, 3, 1}));
+    EXPECT_TRUE(Near(child.up(), {-0.8660254f, -0.5f, 0}));
+    child.SetRotation(Quaternion::Euler(0, 0, 45));
+    EXPECT_NEAR(child.localEulerAngles().z, 315.0f, 1e-3f);
+}
+
+struct ReparentCase {
+    const char* name;
+    bool worldPositionStays;
+    Vector3 local;
+    Vector3 world;
+    float localTurn;
+    Vector3 localScale;
+};
+
+void PrintTo(const ReparentCase& c, std::ostream* os) { *os << c.name; }
+
+class Reparenting : public Transforms, public ::testing::WithParamInterface<ReparentCase> {};
+
+TEST_P(Reparenting, KeepsTheWorldPoseUnlessToldOtherwise) {
+    const ReparentCase& c = GetParam();
+    GameObject& parent = Make("Parent");
+    parent.transform().localPosition = {10, 0, 0};
+    parent.transform().localRotation = Quaternion::Euler(0, 0, 90);
+    parent.transform().localScale = {2, 2, 2};
+    Transform& mover = Make("Mover").transform();
+    mover.localPosition = {1, 2, 0};
+
+    mover.SetParent(&parent.transform(), c.worldPositionStays);
+    EXPECT_EQ(mover.parent(), &parent.transform());
+    EXPECT_TRUE(Near(mover.localPosition, c.local));
+    EXPECT_TRUE(Near(mover.position(), c.world));
+    EXPECT_NEAR(mover.localEulerAngles().z, c.localTurn, 1e-3f);
+    EXPECT_TRUE(Near(mover.localScale, c.localScale));
+
+    const Vector3 world = mover.position();
+    mover.SetParent(nullptr);
+    EXPECT_EQ(mover.parent(), nullptr);
+    EXPECT_TRUE(Near(mover.position(), world));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Reparenting,
+                         ::testing::Values(ReparentCase{"WorldPoseStays", true, {1, 4.5f, 0}, {1, 2, 0}, 270,
+                                                        {0.5f, 0.5f, 0.5f}},
+                                           ReparentCase{"LocalPoseStays", false, {1, 2, 0}, {6, 2, 0}, 0, {1, 1, 1}}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+struct TranslateCase {
+    const char* name;
+    float parentTurn;  // degrees about z
+    float parentScale;
+    float ownTurn;
+    Vector3 delta;
+    Space space;
+    Vector3 moved;  // world displacement
+};
+
+void PrintTo(const TranslateCase& c, std::ostream* os) { *os << c.name; }
+
+class Translating : public Transforms, public ::testing::WithParamInterface<TranslateCase> {};
+
+TEST_P(Translating, MovesAlongOwnOrWorldAxes) {
+    const TranslateCase& c = GetParam();
+    GameObject& parent = Make("Parent");
+    parent.transform().localPosition = {3, 3, 0};
+    parent.transform().localRotation = Quaternion::Euler(0, 0, c.parentTurn);
+    parent.transform().localScale = {c.parentScale, c.parentScale, c.parentScale};
+    Transform& mover = Make("Mover", &parent.transform()).transform();
+    mover.localPosition = {1, 0, 0};
+    mover.localRotation = Quaternion::Euler(0, 0, c.ownTurn);
+    const Vector3 before = mover.position();
+
+    mover.Translate(c.delta, c.space);
+    EXPECT_TRUE(Near(mover.position() - before, c.moved));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, Translating,
+    ::testing::Values(TranslateCase{"SelfUnturned", 0, 1, 0, {1, 2, 0}, Space::Self, {1, 2, 0}},
+                      TranslateCase{"SelfTurned", 0, 1, 90, {1, 0, 0}, Space::Self, {0, 1, 0}},
+                      TranslateCase{"SelfUnderTurnedParent", 90, 1, 0, {1, 0, 0}, Space::Self, {0, 1, 0}},
+                      TranslateCase{"SelfTurnsAddUp", 90, 1, 90, {1, 0, 0}, Space::Self, {-1, 0, 0}},
+                      TranslateCase{"SelfIgnoresParentScale", 0, 2, 90, {1, 0, 0}, Space::Self, {0, 1, 0}},
+                      TranslateCase{"WorldIgnoresTurns", 90, 1, 90, {1, 0, 0}, Space::World, {1, 0, 0}},
+                      TranslateCase{"WorldIgnoresParentScale", 0, 2, 0, {0, 1, 0}, Space::World, {0, 1, 0}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// ---------------------------------------------------------------- sibling order
+
+class SiblingOrder : public Transforms {
+protected:
+    Lines Names(const Transform& parent) const {
+        Lines names;
+        for (int i = 0; i < parent.childCount(); ++i) names.push_back(parent.GetChild(i).gameObject().name);
+        return names;
+    }
+
+    CallbackLog log;
+};
+
+TEST_F(SiblingOrder, ChildrenKeepCreationOrderUntilMoved) {
+    GameObject& parent = Probed(h.world(), log, "Parent");
+    for (const char* name : {"A", "B", "C"}) Probed(h.world(), log, name, &parent.transform());
+    Transform& p = parent.transform();
+    EXPECT_EQ(Names(p), (Lines{"A", "B", "C"}));
+    EXPECT_EQ(p.Find("C")->GetSiblingIndex(), 2);
+
+    p.Find("C")->SetSiblingIndex(0);
+    EXPECT_EQ(Names(p), (Lines{"C", "A", "B"}));
+    EXPECT_EQ(p.Find("A")->GetSiblingIndex(), 1);
+    p.Find("C")->SetSiblingIndex(99);  // past the end: last
+    EXPECT_EQ(Names(p), (Lines{"A", "B", "C"}));
+    p.Find("B")->SetSiblingIndex(-5);  // before the start: first
+    EXPECT_EQ(Names(p), (Lines{"B", "A", "C"}));
+
+    // A new parent takes a child at the end of its list.
+    GameObject& other = Make("Other", &p);
+    p.Find("A")->SetParent(&other.transform());
+    p.Find("B")->SetParent(&other.transform());
+    EXPECT_EQ(Names(other.transform()), (Lines{"A", "B"}));
+    EXPECT_EQ(Names(p), (Lines{"C", "Other"}));
+}
+
+TEST_F(SiblingOrder, UpdatesFollowTheHierarchyAsItIsNow) {
+    GameObject& first = Probed(h.world(), log, "First");
+    GameObject& second = Probed(h.world(), log, "Second");
+    for (const char* name : {"A", "B"}) Probed(h.world(), log, name, &first.transform());
+    first.transform().Find("B")->SetSiblingIndex(0);
+    second.transform().SetSiblingIndex(0);
+    EXPECT_EQ(second.transform().GetSiblingIndex(), 0);
+    EXPECT_EQ(first.transform().GetSiblingIndex(), 1);
+    h.RunFrames(1);
+    log.Clear();
+
+    h.RunFrames(1);
+    EXPECT_EQ(log.Of("Update"), CallbackLog::PerCallback({"Second", "First", "B", "A"}, {"Update"}));
+    EXPECT_EQ(log.Of("LateUpdate"), CallbackLog::PerCallback({"Second", "First", "B", "A"}, {"LateUpdate"}));
+}
+
+}  // namespace
