@@ -1,20 +1,18 @@
 #include "app/RunReport.h"
 
-#include <algorithm>
-
 #include "platform/Engine.h"
 
 namespace app {
 
-nlohmann::json BuildRunReport(platform::Engine& engine, const RunOutcome& outcome,
-                              std::span<const platform::LogEntry> log) {
+LogCounts CountLog() {
+    return {platform::Log::Count(platform::LogLevel::Error), platform::Log::Count(platform::LogLevel::Warning)};
+}
+
+nlohmann::json BuildRunReport(platform::Engine& engine, const RunOutcome& outcome, const LogCounts& log) {
     nlohmann::json scenes = nlohmann::json::array();
     for (const platform::SceneLoadRecord& load : engine.sceneLoads()) {
         scenes.push_back({{"name", load.name}, {"index", load.buildIndex}, {"time", load.time}});
     }
-    const auto count = [&](platform::LogLevel level) {
-        return std::count_if(log.begin(), log.end(), [level](const platform::LogEntry& e) { return e.level == level; });
-    };
     return {
         {"scenes", std::move(scenes)},
         {"frames", outcome.frames},
@@ -22,7 +20,10 @@ nlohmann::json BuildRunReport(platform::Engine& engine, const RunOutcome& outcom
         {"seed", engine.config().seed},
         {"preferences", engine.preferences().ToJson()},
         {"quit", outcome.quit},
-        {"log", {{"errors", count(platform::LogLevel::Error)}, {"warnings", count(platform::LogLevel::Warning)}}},
+        {"log", {{"errors", log.errors}, {"warnings", log.warnings}}},
+        {"phone", engine.phone().ToJson()},
+        {"ads", {{"network", engine.ads().ToJson()}, {"video", engine.videoAds().ToJson()}}},
+        {"web", engine.web().ToJson()},
     };
 }
 

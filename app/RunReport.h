@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <cstddef>
 
 #include <nlohmann/json.hpp>
 
@@ -13,12 +13,20 @@ class Engine;
 
 namespace app {
 
+struct LogCounts {
+    std::size_t errors = 0;
+    std::size_t warnings = 0;
+};
+
+// The log lines of each level written since the run began.
+LogCounts CountLog();
+
 // The report of a finished run, from the engine's state, the runner's
-// outcome and the log lines written during the run:
+// outcome and the log counts of the run:
 //   {"scenes": [{"name", "index", "time"}...], "frames", "seconds", "seed",
-//    "preferences": {...}, "quit", "log": {"errors", "warnings"}}
+//    "preferences": {...}, "quit", "log": {"errors", "warnings"},
+//    "phone": {...}, "ads": {"network": {...}, "video": {...}}, "web": {...}}
 // Every section of the report is added here, so the report has one shape.
-nlohmann::json BuildRunReport(platform::Engine& engine, const RunOutcome& outcome,
-                              std::span<const platform::LogEntry> log);
+nlohmann::json BuildRunReport(platform::Engine& engine, const RunOutcome& outcome, const LogCounts& log);
 
 }  // namespace app

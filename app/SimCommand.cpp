@@ -80,6 +80,11 @@ public:
         config.frameTime = static_cast<float>(options.frameTime);
         config.seed = options.seed;
         config.preferencesFile = options.prefsFile ? *options.prefsFile : platform::Preferences::DefaultFile(kAppName);
+        // The store moves a file it cannot read aside; a directory given by
+        // mistake must not be moved like that.
+        if (std::error_code error; fs::is_directory(config.preferencesFile, error)) {
+            return Fail(kExitRunFailed, "the preference store " + Quoted(config.preferencesFile) + " is a directory");
+        }
         platform::Engine engine(config);
         content::RegisterAll(engine);
 
@@ -99,7 +104,7 @@ public:
             PlayRun(engine, events, FramesToReach(options.seconds, options.frameTime), options.frameTime);
 
         if (!options.report) return kExitOk;
-        return WriteReport(*options.report, reportFile, BuildRunReport(engine, outcome, platform::Log::Entries()));
+        return WriteReport(*options.report, reportFile, BuildRunReport(engine, outcome, CountLog()));
     }
 
 private:

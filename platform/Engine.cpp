@@ -32,6 +32,9 @@ void Engine::Step(float deltaTime) {
     clock_.Advance(deltaTime);
 
     input_.Sample();
+    // What the phone, the ad networks and the web answered since the last frame.
+    mainThread_.RunDue(time_.frameCount);
+    if (phone_.quitRequested()) quitRequested_ = true;
     // Contacts follow where things stood at the end of the last frame, and only
     // while game time runs: nothing starts or ends touching in pause.
     if (time_.deltaTime > 0.0f) physics2D_->UpdateContacts();

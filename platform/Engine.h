@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "platform/Clock.h"
+#include "platform/AdNetwork.h"
 #include "platform/Input.h"
 #include "platform/LayerMask.h"
+#include "platform/MainThreadQueue.h"
 #include "platform/ObjectRegistry.h"
+#include "platform/Phone.h"
 #include "platform/Physics.h"
 #include "platform/Physics2DWorld.h"
 #include "platform/Preferences.h"
@@ -20,7 +23,9 @@
 #include "platform/SceneCatalog.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
+#include "platform/VideoAdNetwork.h"
 #include "platform/VisibilitySystem.h"
+#include "platform/Web.h"
 #include "platform/World.h"
 
 namespace platform {
@@ -98,11 +103,22 @@ public:
     VisibilitySystem& visibility() { return visibility_; }
     ScreenState& screen() { return screen_; }
     Ref<Camera>& mainCameraCache() { return mainCamera_; }
+    MainThreadQueue& mainThread() { return mainThread_; }
+    Phone& phone() { return phone_; }
+    AdNetwork& ads() { return ads_; }
+    VideoAdNetwork& videoAds() { return videoAds_; }
+    Web& web() { return web_; }
 
 private:
     bool BuildScene(const SceneCatalog::Entry& entry);
 
     EngineConfig config_;
+    // The device's services answer through this queue, so it outlives them.
+    MainThreadQueue mainThread_;
+    Phone phone_{mainThread_};
+    AdNetwork ads_{mainThread_};
+    VideoAdNetwork videoAds_{mainThread_};
+    Web web_{mainThread_};
     ObjectRegistry registry_;
     TimeState time_;
     LayerTable layers_;

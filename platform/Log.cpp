@@ -9,6 +9,7 @@ namespace {
 // The log is the engine's one process-wide sink, like stderr itself.
 struct LogState {
     std::vector<LogEntry> entries;
+    std::size_t counts[3] = {0, 0, 0};
     bool echo = true;
 };
 
@@ -41,12 +42,18 @@ bool Log::Contains(LogLevel level, std::string_view fragment) {
     return false;
 }
 
-void Log::Clear() { State().entries.clear(); }
+void Log::Clear() {
+    State().entries.clear();
+    for (std::size_t& count : State().counts) count = 0;
+}
+
+std::size_t Log::Count(LogLevel level) { return State().counts[static_cast<int>(level)]; }
 
 void Log::SetEcho(bool echoToStderr) { State().echo = echoToStderr; }
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& state = State();
+    ++state.counts[static_cast<int>(level)];
     // Keep the record bounded: a runaway loop of warnings must not eat the memory.
     constexpr std::size_t kMaxEntries = 10000;
     if (state.entries.size() >= kMaxEntries) state.entries.erase(state.entries.begin());

@@ -23,6 +23,8 @@ public:
 
     static const std::vector<LogEntry>& Entries();
     static bool Contains(LogLevel level, std::string_view fragment);
+    // Lines of a level since the last Clear, also those the bounded record dropped.
+    static std::size_t Count(LogLevel level);
     static void Clear();
     static void SetEcho(bool echoToStderr);
 

@@ -183,6 +183,13 @@ bool Preferences::Load() {
     entries_.clear();
     unreadableInPlace_ = false;
     if (file_.empty()) return true;
+    std::error_code status;
+    if (fs::exists(file_, status) && !fs::is_regular_file(file_, status)) {
+        // A directory or device given as the store is never moved or written over.
+        Log::Error("preference store " + file_.string() + " is not a file; the store stays in memory");
+        file_.clear();
+        return false;
+    }
 
     std::string content;
     std::string reason;

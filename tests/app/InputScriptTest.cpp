@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -18,6 +19,9 @@ struct GoodScript {
     std::string text;
     std::vector<InputEvent> events;
 };
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const GoodScript& c, std::ostream* os) { *os << c.name; }
 
 class InputScriptGoodTest : public testing::TestWithParam<GoodScript> {};
 
@@ -62,6 +66,8 @@ struct BadScript {
     int line;
     std::string fragment;  // a part of the message that names the problem
 };
+
+void PrintTo(const BadScript& c, std::ostream* os) { *os << c.name; }
 
 class InputScriptBadTest : public testing::TestWithParam<BadScript> {};
 

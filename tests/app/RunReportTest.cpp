@@ -12,9 +12,6 @@
 
 namespace {
 
-using platform::LogEntry;
-using platform::LogLevel;
-
 TEST(RunReportTest, ReportsTheEngineStateAndTheOutcome) {
     platform::EngineConfig config;
     config.seed = 42;
@@ -28,15 +25,13 @@ TEST(RunReportTest, ReportsTheEngineStateAndTheOutcome) {
     engine.preferences().SetInt("runs", 3);
     engine.preferences().SetString("name", "tovik");
 
-    const std::vector<LogEntry> log{{LogLevel::Info, "a"},
-                                    {LogLevel::Warning, "b"},
-                                    {LogLevel::Error, "c"},
-                                    {LogLevel::Warning, "d"}};
-    const nlohmann::json report = app::BuildRunReport(engine, {.frames = 2, .seconds = 0.5, .quit = true}, log);
+    engine.phone().ShowToast("Hello");
+    const nlohmann::json report =
+        app::BuildRunReport(engine, {.frames = 2, .seconds = 0.5, .quit = true}, {.errors = 1, .warnings = 2});
 
     std::set<std::string> keys;
     for (const auto& item : report.items()) keys.insert(item.key());
-    EXPECT_EQ(keys, (std::set<std::string>{"scenes", "frames", "seconds", "seed", "preferences", "quit", "log"}));
+    EXPECT_EQ(keys, (std::set<std::string>{"scenes", "frames", "seconds", "seed", "preferences", "quit", "log", "phone", "ads", "web"}));
 
     ASSERT_EQ(report["scenes"].size(), 2u);
     EXPECT_EQ(report["scenes"][0], (nlohmann::json{{"name", "First"}, {"index", 0}, {"time", 0.0}}));
@@ -49,6 +44,21 @@ TEST(RunReportTest, ReportsTheEngineStateAndTheOutcome) {
     EXPECT_EQ(report["preferences"], (nlohmann::json{{"name", "tovik"}, {"runs", 3}}));
     EXPECT_EQ(report["quit"], true);
     EXPECT_EQ(report["log"], (nlohmann::json{{"errors", 1}, {"warnings", 2}}));
+    EXPECT_NE(report["phone"].dump().find("Hello"), std::string::npos);
+    EXPECT_TRUE(report["ads"].contains("network"));
+    EXPECT_TRUE(report["ads"].contains("video"));
+}
+
+TEST(RunReportTest, CountsEveryLogLineOfTheRunEvenPastTheKeptRecord) {
+    platform::Log::Clear();
+    platform::Log::SetEcho(false);
+    for (int i = 0; i < 10005; ++i) platform::Log::Warning("again");
+    platform::Log::Error("once");
+    const app::LogCounts counts = app::CountLog();
+    EXPECT_EQ(counts.warnings, 10005u);
+    EXPECT_EQ(counts.errors, 1u);
+    platform::Log::Clear();
+    platform::Log::SetEcho(true);
 }
 
 TEST(RunReportTest, EmptyRunHasEmptySectionsNotMissingOnes) {

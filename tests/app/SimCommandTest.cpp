@@ -2,9 +2,11 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,8 +56,10 @@ protected:
     }
 
     CommandResult Run(std::vector<std::string> args) {
-        args.push_back("--prefs");
-        args.push_back(prefs_);
+        if (std::find(args.begin(), args.end(), "--prefs") == args.end()) {
+            args.push_back("--prefs");
+            args.push_back(prefs_);
+        }
         const std::vector<std::string_view> views(args.begin(), args.end());
         std::ostringstream out;
         std::ostringstream err;
@@ -148,6 +152,9 @@ struct FailureCase {
     const char* fragment;
 };
 
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
 class SimCommandFailureTest : public SimCommandTest, public testing::WithParamInterface<FailureCase> {};
 
 TEST_P(SimCommandFailureTest, OneLineOnStderrAndNoReport) {
@@ -169,6 +176,7 @@ TEST_P(SimCommandFailureTest, OneLineOnStderrAndNoReport) {
     EXPECT_EQ(result.out, "");
     EXPECT_FALSE(fs::exists(dir_ / "report.json")) << "a failed run writes no report";
     EXPECT_FALSE(fs::exists(prefs_)) << "a run that fails at the start does not touch the store";
+    EXPECT_TRUE(fs::is_directory(dir_)) << "nothing was moved aside";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -184,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"MalformedInput", {"--input", "@/input.txt"}, "0.5 press 1 1\n\n1 jump\n", app::kExitRunFailed,
                     "input.txt:3: unknown event \"jump\""},
         FailureCase{"DecreasingInput", {"--input", "@/input.txt"}, "2 back\n1 back\n", app::kExitRunFailed,
-                    "input.txt:2:"}),
+                    "input.txt:2:"},
+        FailureCase{"PrefsIsADirectory", {"--prefs", "@"}, nullptr, app::kExitRunFailed, "is a directory"}),
     [](const testing::TestParamInfo<FailureCase>& param) { return param.param.name; });
 
 TEST_F(SimCommandTest, UnwritableReportFailsBeforeTheRun) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -30,6 +31,9 @@ struct GoodArgs {
     std::vector<std::string_view> args;
     SimOptions expected;
 };
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const GoodArgs& c, std::ostream* os) { *os << c.name; }
 
 class SimOptionsGoodTest : public testing::TestWithParam<GoodArgs> {};
 
@@ -82,6 +86,8 @@ struct BadArgs {
     std::vector<std::string_view> args;
     std::string fragment;
 };
+
+void PrintTo(const BadArgs& c, std::ostream* os) { *os << c.name; }
 
 class SimOptionsBadTest : public testing::TestWithParam<BadArgs> {};
 

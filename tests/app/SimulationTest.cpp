@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -151,6 +152,9 @@ struct PlayCase {
     bool quit = false;
     std::vector<std::string> seen;
 };
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
 
 class SimulationPlayTest : public testing::TestWithParam<PlayCase> {};
 

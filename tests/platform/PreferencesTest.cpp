@@ -398,6 +398,20 @@ TEST_F(PreferencesTest, SaveFailsWhenTheDirectoryCannotBeMade) {
     EXPECT_EQ(ReadFile(dir_ / "plain-file"), "x");
 }
 
+TEST_F(PreferencesTest, ADirectoryGivenAsTheStoreIsNeitherMovedNorWritten) {
+    const auto folder = dir_ / "Documents";
+    std::filesystem::create_directories(folder);
+    WriteFile(folder / "letter.txt", "keep me");
+    Preferences preferences(folder);
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "not a file"));
+    preferences.SetInt("k", 1);
+    preferences.Save();
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_EQ(ReadFile(folder / "letter.txt"), "keep me");
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "Documents.unreadable"));
+    EXPECT_EQ(preferences.GetInt("k"), 1);  // the game goes on with a store in memory
+}
+
 TEST_F(PreferencesTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     struct Case {
         const char* what;

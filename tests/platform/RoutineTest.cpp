@@ -213,7 +213,7 @@ TEST_F(RoutineTest, SecondsResumesOnTheFirstFrameThatReachesTheWaitWithoutCarryi
         {1.0f, 0.0f, 3, 1},     // no wait still yields to the next frame
         {1.0f, 0.3f, 3, 20},    // 20 frames overshoot by 0.0125 s, which the next wait does not get
         {0.5f, 0.3f, 2, 39},    // 39 half frames overshoot by 0.0047 s
-        {0.01f, 0.01f, 2, 64},
+        {0.01f, 0.01f, 2, 64},  // the sum lands on the wait exactly: that is enough
     };
     for (const SecondsCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "scale " << c.scale << ", " << c.seconds << " s");

@@ -91,7 +91,8 @@ TEST_F(TimeTest, FrameCountAdvancesByOneEachFrameAlsoInPause) {
 }
 
 TEST_F(TimeTest, ANegativeScaleIsTakenAsZero) {
-    for (float scale : {-1.0f, -0.001f, -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+    using Limits = std::numeric_limits<float>;
+    for (float scale : {-1.0f, -0.001f, -Limits::infinity(), Limits::quiet_NaN()}) {
         SCOPED_TRACE(scale);
         Log::Clear();
         Time::SetTimeScale(1.0f);
