@@ -27,6 +27,10 @@ RoutineHandle Behaviour::StartRoutine(Name method, const MessageArg& arg) {
         Log::Warning("StartRoutine " + method.str() + " on inactive \"" + gameObject_->name + "\" ignored");
         return {};
     }
+    if (!type_->hasRoutine(method)) {
+        Log::Error("StartRoutine: " + type_->name + " has no routine " + method.str());
+        return {};
+    }
     Routine routine;
     const CallResult result = type_->call(*this, method, arg, &routine);
     if (result != CallResult::StartedRoutine) {

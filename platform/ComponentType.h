@@ -19,6 +19,7 @@ struct ComponentType {
     std::string name;
     CallResult (*call)(Behaviour& self, Name method, const MessageArg& arg, Routine* routine);
     bool (*hasMethod)(Name method);
+    bool (*hasRoutine)(Name method);
     std::unique_ptr<Behaviour> (*clone)(const Behaviour& original);  // null when the class cannot be copied
     bool hasUpdate;
     bool hasLateUpdate;
@@ -54,6 +55,7 @@ const ComponentType& ComponentTypeOf() {
             return MethodsOf<T>().Call(static_cast<T&>(self), method, arg, routine);
         },
         .hasMethod = [](Name method) { return MethodsOf<T>().Has(method); },
+        .hasRoutine = [](Name method) { return MethodsOf<T>().IsRoutine(method); },
         .clone = [] {
             if constexpr (std::is_copy_constructible_v<T>) {
                 return +[](const Behaviour& original) -> std::unique_ptr<Behaviour> {

@@ -17,7 +17,7 @@ InvokeScheduler::InvokeScheduler() {
 
 void InvokeScheduler::Push(const Entry& entry) {
     heap_.push_back(entry);
-    std::push_heap(heap_.begin(), heap_.end(), Later);
+    std::push_heap(heap_.begin(), heap_.end(), Later{});
 }
 
 void InvokeScheduler::Add(const Behaviour& target, Name method, double due, float rate, bool repeating) {
@@ -60,7 +60,7 @@ void InvokeScheduler::Run(double now) {
     const std::uint64_t firstNew = nextOrder_;
     ObjectRegistry* registry = ObjectRegistry::Current();
     while (!heap_.empty() && heap_.front().due <= now) {
-        std::pop_heap(heap_.begin(), heap_.end(), Later);
+        std::pop_heap(heap_.begin(), heap_.end(), Later{});
         Entry entry = heap_.back();
         heap_.pop_back();
         if (entry.cancelled) continue;

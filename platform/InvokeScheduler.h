@@ -43,9 +43,13 @@ private:
         bool repeating;
         bool cancelled;
     };
-    static bool Later(const Entry& a, const Entry& b) {
-        return a.due > b.due || (a.due == b.due && a.order > b.order);
-    }
+    // A function object rather than a function pointer, so the heap's
+    // comparisons inline.
+    struct Later {
+        bool operator()(const Entry& a, const Entry& b) const {
+            return a.due > b.due || (a.due == b.due && a.order > b.order);
+        }
+    };
     void Push(const Entry& entry);
 
     std::vector<Entry> heap_;

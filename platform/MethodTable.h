@@ -32,6 +32,11 @@ public:
     }
 
     bool Has(Name name) const { return methods_.contains(name); }
+    // Does the name stand for a method that returns a routine?
+    bool IsRoutine(Name name) const {
+        auto it = methods_.find(name);
+        return it != methods_.end() && std::visit([](auto method) { return ReturnsRoutine(method); }, it->second);
+    }
 
     // Calls the method; a routine method hands its new routine back in `routine`.
     CallResult Call(T& self, Name name, const MessageArg& arg, Routine* routine) const {
@@ -41,6 +46,11 @@ public:
     }
 
 private:
+    template <class R, class... P>
+    static constexpr bool ReturnsRoutine(R (T::*)(P...)) {
+        return std::is_same_v<R, Routine>;
+    }
+
     template <class R>
     static CallResult Invoke(T& self, R (T::*method)(), const MessageArg&, Routine* routine) {
         // An argument sent to a method without one is ignored, as the scenes expect.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <new>
+#include <type_traits>
 #include <utility>
 
 namespace platform {
@@ -11,7 +13,38 @@ namespace platform {
 struct NextFrame {};               // the next frame, whatever the time scale (also in pause)
 struct Seconds { float seconds; };  // scaled game time; stands still in pause
 struct RealSeconds { float seconds; };  // device time
-struct Until { std::function<bool()> predicate; };  // checked once a frame
+
+// Checked once a frame: `co_await Until{[&] { return done; }};`. The predicate
+// is kept inline (no allocation) and must be trivially destructible —
+// capture by reference, pointer or Ref, not shared_ptr or strings: GCC 12
+// destroys a temporary of a co_await expression twice.
+template <class F>
+struct Until {
+    F predicate;
+    static_assert(std::is_trivially_destructible_v<F>,
+                  "an Until predicate captures by reference, pointer or Ref (see the comment on Until)");
+};
+template <class F>
+Until(F) -> Until<F>;
+
+// A predicate stored inline in a routine's wait.
+class WaitPredicate {
+public:
+    static constexpr std::size_t kCapacity = 64;
+
+    template <class F>
+    void Set(const F& predicate) {
+        static_assert(sizeof(F) <= kCapacity, "an Until predicate captures too much");
+        static_assert(alignof(F) <= alignof(std::max_align_t));
+        ::new (static_cast<void*>(storage_)) F(predicate);
+        call_ = [](const void* stored) { return static_cast<bool>((*static_cast<const F*>(stored))()); };
+    }
+    bool operator()() const { return call_ == nullptr || call_(storage_); }
+
+private:
+    alignas(std::max_align_t) unsigned char storage_[kCapacity];
+    bool (*call_)(const void*) = nullptr;
+};
 
 // Handle to a running routine; reads as finished once it has ended or was stopped.
 struct RoutineHandle {
@@ -29,7 +62,7 @@ struct RoutineWait {
     float seconds = 0;
     double elapsed = 0;
     std::uint64_t sinceFrame = 0;
-    std::function<bool()> until;
+    WaitPredicate until;
     RoutineHandle routine;
 };
 
@@ -47,6 +80,11 @@ public:
         void return_void() {}
         void unhandled_exception();
 
+        // Routine frames come from a pool, so starting routines every frame
+        // (a flash, a fade) allocates nothing once the game has warmed up.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
+
         struct Awaiter {
             bool await_ready() const noexcept { return false; }
             void await_suspend(std::coroutine_handle<>) const noexcept {}
@@ -55,8 +93,9 @@ public:
         Awaiter await_transform(NextFrame) { return Set(WaitKind::NextFrame); }
         Awaiter await_transform(Seconds s) { return Set(WaitKind::Seconds, s.seconds); }
         Awaiter await_transform(RealSeconds s) { return Set(WaitKind::RealSeconds, s.seconds); }
-        Awaiter await_transform(Until u) {
-            wait.until = std::move(u.predicate);
+        template <class F>
+        Awaiter await_transform(const Until<F>& u) {
+            wait.until.Set(u.predicate);
             return Set(WaitKind::Until);
         }
         Awaiter await_transform(RoutineHandle other) {

@@ -89,7 +89,7 @@ bool RoutineScheduler::Ready(Slot& slot, float scaledDelta, float unscaledDelta)
         case WaitKind::RealSeconds:
             wait.elapsed += unscaledDelta;
             return wait.elapsed >= wait.seconds;
-        case WaitKind::Until: return !wait.until || wait.until();
+        case WaitKind::Until: return wait.until();
         case WaitKind::Routine: return !IsRunning(wait.routine);
     }
     return true;

@@ -6,13 +6,9 @@
 namespace platform {
 
 // A GET of one address (Web::Get). It completes on a later frame; a routine
-// waits for it holding the request by its shared_ptr:
+// keeps the request alive in a local and waits on a raw pointer to it:
 //     std::shared_ptr<WebRequest> request = web.Get(url);
-//     Until done{[request] { return request->isDone(); }};
-//     co_await std::move(done);
-// The wait is named rather than written inside the co_await: GCC 12 destroys a
-// temporary of the co_await expression twice, which frees the captured
-// request twice.
+//     co_await Until{[r = request.get()] { return r->isDone(); }};
 class WebRequest {
 public:
     // Only the web makes requests.

@@ -384,6 +384,11 @@ TEST_F(RoutineTest, ARoutineStartedByNameGetsItsArgument) {
     EXPECT_FALSE(host.StartRoutine("Blink", "fast"));
     EXPECT_FALSE(host.StartRoutine("NoSuchRoutine"));
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "NoSuchRoutine"));
+
+    // A plain method is not a routine: it is refused without being called.
+    log.clear();
+    EXPECT_FALSE(host.StartRoutine("Ping"));
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(RoutineTest, ARoutineThatStopsItselfFinishesItsSegmentAndNeverResumes) {

@@ -129,8 +129,7 @@ private:
     platform::Routine Probe() {
         std::shared_ptr<WebRequest> request = web_->Get("https://probe.example/");
         log_->push_back("sent");
-        platform::Until done{[request] { return request->isDone(); }};
-        co_await std::move(done);
+        co_await platform::Until{[r = request.get()] { return r->isDone(); }};
         log_->push_back(request->isNetworkError() ? "error" : "ok");
     }
 
