@@ -6,6 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/AdLoadCycle.h"
 #include "platform/AdNetworkCore.h"
 #include "platform/Event.h"
 
@@ -37,40 +38,34 @@ public:
     void Hide();
     void Destroy();
 
-    Event<>& OnAdLoaded() { return loaded_; }
-    Event<const std::string&>& OnAdFailedToLoad() { return failedToLoad_; }
+    Event<>& OnAdLoaded() { return load_.OnAdLoaded(); }
+    Event<const std::string&>& OnAdFailedToLoad() { return load_.OnAdFailedToLoad(); }
     Event<>& OnAdOpening() { return opening_; }
     Event<>& OnAdClosed() { return closed_; }
     Event<>& OnAdLeavingApplication() { return leavingApplication_; }
 
     // For tests and the report; not recorded.
-    const std::string& unitId() const { return unitId_; }
+    const std::string& unitId() const { return load_.unitId(); }
     AdSize size() const { return size_; }
     AdPosition position() const { return position_; }
-    bool loaded() const { return state_ == State::Loaded; }
-    bool destroyed() const { return state_ == State::Destroyed; }
-    bool visible() const { return state_ == State::Loaded && shown_; }
+    bool loaded() const { return load_.loaded(); }
+    bool destroyed() const { return load_.destroyed(); }
+    bool visible() const { return load_.loaded() && shown_; }
     nlohmann::json ToJson() const;
 
 private:
     friend class AdNetwork;
-    enum class State { Empty, Loading, Loaded, Destroyed };
 
     void Tap();
-    void FinishLoad(std::uint64_t serial, const AdLoadScript& script);
     void DeliverTap(std::uint64_t life);
 
     std::weak_ptr<AdNetworkCore> core_;
-    std::string unitId_;
+    AdLoadCycle load_;
     AdSize size_;
     AdPosition position_;
-    State state_ = State::Empty;
     bool shown_ = true;
-    std::uint64_t loadSerial_ = 0;
     std::uint64_t life_ = 0;  // bumped by Destroy
 
-    Event<> loaded_;
-    Event<const std::string&> failedToLoad_;
     Event<> opening_;
     Event<> closed_;
     Event<> leavingApplication_;

@@ -13,6 +13,10 @@ public:
     Vector3 center{};
     Vector3 size{1, 1, 1};
 
+    BoxCollider() = default;
+    // A copy is not in the ray list yet, whatever slot the original holds.
+    BoxCollider(const BoxCollider& other) : Behaviour(other), center(other.center), size(other.size) {}
+
     void OnEnable() override;
     void OnDisable() override;
 

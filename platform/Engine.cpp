@@ -42,7 +42,11 @@ void Engine::Step(float deltaTime) {
     world_->RunUpdates();
     world_->invokes().Run(time_.time);
     world_->routines().Tick(time_.frameCount, time_.deltaTime, time_.unscaledDeltaTime);
+    animation_.Advance(time_.deltaTime, time_.unscaledDeltaTime);
     // Animation clips, animators and tweens advance here.
+    tweens_.Advance(time_.deltaTime, time_.frameCount);
+    particles_.Advance(time_.deltaTime);
+    audio_.Advance(time_.unscaledDeltaTime);
     world_->RunLateUpdates();
     visibility_.Update();
     world_->ProcessDestroys();

@@ -8,12 +8,15 @@
 #include <variant>
 #include <vector>
 
+#include "platform/AudioPlayback.h"
 #include "platform/Clock.h"
 #include "platform/AdNetwork.h"
+#include "platform/AnimationSystem.h"
 #include "platform/Input.h"
 #include "platform/LayerMask.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/ObjectRegistry.h"
+#include "platform/ParticleSimulation.h"
 #include "platform/Phone.h"
 #include "platform/Physics.h"
 #include "platform/Physics2DWorld.h"
@@ -23,6 +26,7 @@
 #include "platform/SceneCatalog.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
+#include "platform/TweenSystem.h"
 #include "platform/VideoAdNetwork.h"
 #include "platform/VisibilitySystem.h"
 #include "platform/Web.h"
@@ -63,7 +67,8 @@ public:
     //   2. trigger contacts (when scaled time advances);
     //   3. Start of new components, then Update;
     //   4. due delayed calls, then routines;
-    //   5. animation clips, animators and tweens;
+    //   5. animation clips, animators and tweens, then particles (game time)
+    //      and sound playback (device time);
     //   6. LateUpdate;
     //   7. visibility against the main camera;
     //   8. deferred destroys;
@@ -101,6 +106,10 @@ public:
     Physics2DWorld& physics2D() { return *physics2D_; }
     Physics3DWorld& physics3D() { return physics3D_; }
     VisibilitySystem& visibility() { return visibility_; }
+    AnimationSystem& animation() { return animation_; }
+    TweenSystem& tweens() { return tweens_; }
+    ParticleSimulation& particles() { return particles_; }
+    AudioPlayback& audio() { return audio_; }
     ScreenState& screen() { return screen_; }
     Ref<Camera>& mainCameraCache() { return mainCamera_; }
     MainThreadQueue& mainThread() { return mainThread_; }
@@ -126,6 +135,10 @@ private:
     std::unique_ptr<Physics2DWorld> physics2D_;
     Physics3DWorld physics3D_;
     VisibilitySystem visibility_;
+    AnimationSystem animation_;
+    TweenSystem tweens_;
+    ParticleSimulation particles_;
+    AudioPlayback audio_;  // sound runs in device time, also in pause
     ScreenState screen_;
     Ref<Camera> mainCamera_;
     std::unique_ptr<World> world_;

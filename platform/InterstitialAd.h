@@ -6,6 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/AdLoadCycle.h"
 #include "platform/AdNetworkCore.h"
 #include "platform/Event.h"
 
@@ -30,35 +31,29 @@ public:
     void Show();
     void Destroy();
 
-    Event<>& OnAdLoaded() { return loaded_; }
-    Event<const std::string&>& OnAdFailedToLoad() { return failedToLoad_; }
+    Event<>& OnAdLoaded() { return load_.OnAdLoaded(); }
+    Event<const std::string&>& OnAdFailedToLoad() { return load_.OnAdFailedToLoad(); }
     Event<>& OnAdOpening() { return opening_; }
     Event<>& OnAdClosed() { return closed_; }
     Event<>& OnAdLeavingApplication() { return leavingApplication_; }
 
     // For tests and the report; not recorded.
-    const std::string& unitId() const { return unitId_; }
-    bool loaded() const { return state_ == State::Loaded; }
-    bool destroyed() const { return state_ == State::Destroyed; }
+    const std::string& unitId() const { return load_.unitId(); }
+    bool loaded() const { return load_.loaded(); }
+    bool destroyed() const { return load_.destroyed(); }
     nlohmann::json ToJson() const;
 
 private:
     friend class AdNetwork;
-    enum class State { Empty, Loading, Loaded, Destroyed };
 
-    void Expire();
-    void FinishLoad(std::uint64_t serial, const AdLoadScript& script);
-    void Open(std::uint64_t serial, const AdShowScript& script);
-    void End(std::uint64_t serial);
+    void Expire() { load_.Expire(); }
+    void Open(std::uint64_t life, const AdShowScript& script);
+    void End(std::uint64_t life);
 
     std::weak_ptr<AdNetworkCore> core_;
-    std::string unitId_;
-    State state_ = State::Empty;
-    std::uint64_t loadSerial_ = 0;  // a stale load answer is dropped
-    std::uint64_t life_ = 0;        // bumped by Destroy: nothing pending is delivered after it
+    AdLoadCycle load_;
+    std::uint64_t life_ = 0;  // bumped by Destroy: nothing pending is delivered after it
 
-    Event<> loaded_;
-    Event<const std::string&> failedToLoad_;
     Event<> opening_;
     Event<> closed_;
     Event<> leavingApplication_;

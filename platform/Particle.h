@@ -13,7 +13,7 @@ struct Particle {
     float remainingLifetime = 0.0f;  // it dies when this runs out
     float startLifetime = 0.0f;      // what remainingLifetime was at emission
     float startSize = 1.0f;
-    Color startColor;
+    Color startColor{};
 };
 
 }  // namespace platform

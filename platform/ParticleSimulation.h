@@ -12,8 +12,8 @@ class ParticleSystem;
 // game time, after the frame's updates and routines.
 class ParticleSimulation {
 public:
-    void Add(ParticleSystem& system) { systems_.Add(system); }
-    void Remove(ParticleSystem& system) { systems_.Remove(system); }
+    void Add(ParticleSystem& system);
+    void Remove(ParticleSystem& system);
     // Systems on inactive objects stand still.
     void Advance(float scaledDelta);
     std::size_t size() const { return systems_.size(); }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
@@ -113,8 +112,10 @@ void Physics2DWorld::Forget(Collider2D& collider) {
 
 void Physics2DWorld::EndContactsOf(std::uint32_t index) {
     if (bodies_[index].touching == 0) return;
+    // The exits wait in the event list: a callback may register colliders (and
+    // move `bodies_`) or end more contacts, and a side still hearing its enter
+    // of this pair must hear the exit after it, not before.
     for (std::size_t p = pairs_.size(); p-- > 0;) {
-        if (p >= pairs_.size()) continue;  // a callback ended more contacts meanwhile
         const ContactPairs::Pair pair = pairs_.pairs()[p];
         if (pair.a != index && pair.b != index) continue;
         pairs_.RemoveAt(p);
@@ -122,13 +123,9 @@ void Physics2DWorld::EndContactsOf(std::uint32_t index) {
         Body& b = bodies_[pair.b];
         --a.touching;
         --b.touching;
-        Collider2D* ca = a.collider;
-        Collider2D* cb = b.collider;
-        if (ca != nullptr && cb != nullptr) {
-            Deliver(*a.object, *cb, false);
-            Deliver(*b.object, *ca, false);
-        }
+        events_.push_back({pair.a, pair.b, a.colliderId, b.colliderId, false});
     }
+    if (!dispatching_) Dispatch();
 }
 
 // ---------------------------------------------------------------- shapes
@@ -225,6 +222,7 @@ void Physics2DWorld::Rebuild(Body& body, std::uint32_t index) {
                 if (b2DistanceSquared(v1, v2) <= b2_linearSlop * b2_linearSlop) continue;
                 b2EdgeShape edge;
                 edge.SetTwoSided(v1, v2);
+                edge.m_radius = 0.0f;  // a line, not Box2D's 1 cm thick skin
                 add(edge, false);
             }
             break;
@@ -332,6 +330,8 @@ void Physics2DWorld::UpdateContacts() {
 
 void Physics2DWorld::Dispatch() {
     ObjectRegistry* registry = ObjectRegistry::Current();
+    dispatching_ = true;
+    // By index: callbacks append the exits of the contacts they end.
     for (std::size_t e = 0; e < events_.size(); ++e) {
         const Event event = events_[e];
         auto* colliderA = static_cast<Collider2D*>(registry->Resolve(event.colliderA));
@@ -348,6 +348,7 @@ void Physics2DWorld::Dispatch() {
         Deliver(colliderB->gameObject(), *colliderA, event.enter);
     }
     events_.clear();
+    dispatching_ = false;
 }
 
 void Physics2DWorld::Deliver(GameObject& receiver, Collider2D& other, bool enter) const {
@@ -372,9 +373,12 @@ bool Physics2DWorld::IsTouching(const Collider2D& a, const Collider2D& b) const 
 
 namespace {
 
+// The test is a template parameter rather than a std::function, whose
+// captures would go to the heap on every ray.
+template <class Test>
 struct RayQuery {
     const b2DynamicTree* tree;
-    std::function<float(const b2RayCastInput&, std::uint32_t, std::uint32_t)> test;
+    Test test;
     float RayCastCallback(const b2RayCastInput& input, std::int32_t proxy) {
         const auto data = reinterpret_cast<std::uintptr_t>(tree->GetUserData(proxy));
         return test(input, static_cast<std::uint32_t>(data >> 32), static_cast<std::uint32_t>(data & 0xFFFFFFFFu));
@@ -392,19 +396,19 @@ RaycastHit2D Physics2DWorld::Raycast(Vector2 origin, Vector2 direction, float di
     input.p1 = b2Vec2(origin.x, origin.y);
     input.p2 = b2Vec2(origin.x + dir.x * length, origin.y + dir.y * length);
     input.maxFraction = 1.0f;
-    RayQuery query{&tree_,
-                   [&](const b2RayCastInput& in, std::uint32_t bodyIndex, std::uint32_t childIndex) -> float {
-                       const Body& body = bodies_[bodyIndex];
-                       if (!body.active || ((layerMask >> (body.object->layer & 31)) & 1u) == 0) return -1.0f;
-                       b2RayCastOutput output;
-                       if (!AsShape(body.children[childIndex].shape).RayCast(&output, in, body.xf, 0)) return -1.0f;
-                       hit.collider = body.collider;
-                       hit.fraction = output.fraction;
-                       hit.distance = output.fraction * length;
-                       hit.normal = {output.normal.x, output.normal.y};
-                       hit.point = {origin.x + dir.x * hit.distance, origin.y + dir.y * hit.distance};
-                       return output.fraction;  // clip the ray: only nearer hits count from now on
-                   }};
+    auto test = [&](const b2RayCastInput& in, std::uint32_t bodyIndex, std::uint32_t childIndex) -> float {
+        const Body& body = bodies_[bodyIndex];
+        if (!body.active || ((layerMask >> (body.object->layer & 31)) & 1u) == 0) return -1.0f;
+        b2RayCastOutput output;
+        if (!AsShape(body.children[childIndex].shape).RayCast(&output, in, body.xf, 0)) return -1.0f;
+        hit.collider = body.collider;
+        hit.fraction = output.fraction;
+        hit.distance = output.fraction * length;
+        hit.normal = {output.normal.x, output.normal.y};
+        hit.point = {origin.x + dir.x * hit.distance, origin.y + dir.y * hit.distance};
+        return output.fraction;  // clip the ray: only nearer hits count from now on
+    };
+    RayQuery<decltype(test)> query{&tree_, test};
     tree_.RayCast(&query, input);
     return hit;
 }

@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kWeldDistance = 0.005f;  // closer points are one point
 constexpr float kMinArea2 = 1e-6f;
+constexpr float kMinFlatness = 1e-5f;  // twice the area over the longest side squared
 
 float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
@@ -22,6 +23,30 @@ bool IsConvex(const std::vector<Vector2>& ring) {
 
 bool InsideTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
     return Cross(a, b, p) >= 0.0f && Cross(b, c, p) >= 0.0f && Cross(c, a, p) >= 0.0f;
+}
+
+// Box2D welds corners closer than a quarter of a centimetre and cannot take a
+// piece left with fewer than three, or one so flat that its rounding decides
+// the winding: it stops the program on an assertion. Pieces of a tiny outline
+// (an object scaled up from nothing) or corners meeting across a thin slot
+// would do that, so a piece goes out only with its corners apart and a height
+// well above rounding; what is dropped is a sliver.
+void Keep(std::vector<std::vector<Vector2>>& pieces, const std::vector<Vector2>& corners) {
+    std::vector<Vector2> piece;
+    piece.reserve(corners.size());
+    for (const Vector2& p : corners) {
+        bool apart = true;
+        for (const Vector2& q : piece) apart = apart && Vector2::Distance(p, q) > kWeldDistance;
+        if (apart) piece.push_back(p);
+    }
+    if (piece.size() < 3) return;
+    float longest = 0.0f;
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        longest = std::max(longest, Vector2::Distance(piece[i], piece[(i + 1) % piece.size()]));
+    }
+    const float area2 = SignedArea2(piece);
+    if (area2 < kMinArea2 || area2 < kMinFlatness * longest * longest) return;
+    pieces.push_back(std::move(piece));
 }
 
 }  // namespace
@@ -48,7 +73,7 @@ std::vector<std::vector<Vector2>> SplitIntoConvexPieces(const std::vector<Vector
     if (ring.size() < 3 || std::fabs(SignedArea2(ring)) < kMinArea2) return pieces;
     if (SignedArea2(ring) < 0.0f) std::reverse(ring.begin(), ring.end());
     if (ring.size() <= maxVertices && IsConvex(ring)) {
-        pieces.push_back(std::move(ring));
+        Keep(pieces, ring);
         return pieces;
     }
     // Ear clipping: cut off a convex corner that holds no other point, until a
@@ -67,7 +92,7 @@ std::vector<std::vector<Vector2>> SplitIntoConvexPieces(const std::vector<Vector
                 empty = !InsideTriangle(ring[j], a, b, c);
             }
             if (!empty) continue;
-            if (Cross(a, b, c) >= kMinArea2) pieces.push_back({a, b, c});
+            Keep(pieces, {a, b, c});
             ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(i));
             cut = true;
         }
@@ -76,7 +101,7 @@ std::vector<std::vector<Vector2>> SplitIntoConvexPieces(const std::vector<Vector
             ring.erase(ring.begin());
         }
     }
-    if (ring.size() == 3 && Cross(ring[0], ring[1], ring[2]) >= kMinArea2) pieces.push_back(ring);
+    if (ring.size() == 3) Keep(pieces, ring);
     return pieces;
 }
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/AdLoadCycle.h"
 #include "platform/AdNetworkCore.h"
 #include "platform/Event.h"
 
@@ -33,8 +34,8 @@ public:
     bool IsLoaded() const;
     void Show();
 
-    Event<>& OnAdLoaded() { return loaded_; }
-    Event<const std::string&>& OnAdFailedToLoad() { return failedToLoad_; }
+    Event<>& OnAdLoaded() { return load_.OnAdLoaded(); }
+    Event<const std::string&>& OnAdFailedToLoad() { return load_.OnAdFailedToLoad(); }
     Event<>& OnAdOpening() { return opening_; }
     Event<>& OnAdStarted() { return started_; }
     Event<const std::string&, double>& OnAdRewarded() { return rewarded_; }
@@ -43,26 +44,20 @@ public:
     Event<>& OnAdLeavingApplication() { return leavingApplication_; }
 
     // For tests and the report; not recorded.
-    bool loaded() const { return state_ == State::Loaded; }
-    const std::string& unitId() const { return unitId_; }
+    bool loaded() const { return load_.loaded(); }
+    const std::string& unitId() const { return load_.unitId(); }  // of the latest load
     nlohmann::json ToJson() const;
 
 private:
     friend class AdNetwork;
-    enum class State { Empty, Loading, Loaded };
 
     void Expire(const std::string& unitId);
-    void FinishLoad(std::uint64_t serial, const AdLoadScript& script);
     void Open(const std::string& unitId, const AdShowScript& script);
     void End(const std::string& unitId, const AdShowScript& script);
 
     std::weak_ptr<AdNetworkCore> core_;
-    State state_ = State::Empty;
-    std::string unitId_;        // of the latest load
-    std::uint64_t serial_ = 0;  // of the latest load: a stale answer is dropped
+    AdLoadCycle load_;  // never destroyed: the network's one video lives as long as it
 
-    Event<> loaded_;
-    Event<const std::string&> failedToLoad_;
     Event<> opening_;
     Event<> started_;
     Event<const std::string&, double> rewarded_;

@@ -1,0 +1,121 @@
+#include "ads/AdsManager.h"
+
+#include "platform/AdRequest.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/InterstitialAd.h"
+#include "platform/Log.h"
+#include "platform/RewardedVideoAd.h"
+
+namespace gw {
+
+using platform::Engine;
+using platform::GameObject;
+using platform::Ref;
+using platform::VideoAdNetwork;
+
+void AdsManager::ResetStatics() { instance_.Reset(); }
+
+void AdsManager::Methods(platform::MethodTable<AdsManager>& table) {
+    table.Add("ShowInterstitial", &AdsManager::ShowInterstitial)
+        .Add("IsVideoRewardAvailable", &AdsManager::IsVideoRewardAvailable)
+        .Add("ShowVideoReward", &AdsManager::ShowVideoReward);
+}
+
+void AdsManager::Awake() {
+    AdsManager* live = instance_.Get();
+    if (live != nullptr && live != this) {
+        // The service of an earlier scene is still running: this copy goes,
+        // and must not ask the networks for anything before it does.
+        duplicate_ = true;
+        platform::Destroy(gameObject());
+        return;
+    }
+    instance_.Set(this);
+    platform::DontDestroyOnLoad(gameObject());
+}
+
+void AdsManager::Start() {
+    if (duplicate_) return;
+    Engine& engine = Engine::Current();
+    // Loaded ahead, so the first stage change already has something to show.
+    RequestInterstitial();
+    rewardedVideo_ = engine.ads().rewardedVideo();
+    rewarded_ = rewardedVideo_->OnAdRewarded().Subscribe([this](const std::string&, double) { PayReward(); });
+    videoClosed_ = rewardedVideo_->OnAdClosed().Subscribe([this] { RequestRewardedVideo(); });
+    RequestRewardedVideo();
+    if (!videoGameId.empty()) engine.videoAds().Initialize(videoGameId);
+}
+
+void AdsManager::RequestInterstitial() {
+    if (!interstitial_ || interstitial_->destroyed()) {
+        interstitial_ = Engine::Current().ads().CreateInterstitial(interstitialUnitId);
+    }
+    interstitial_->LoadAd(platform::AdRequest::Builder().Build());
+}
+
+void AdsManager::RequestRewardedVideo() {
+    if (rewardedVideo_ && !rewardedVideo_->IsLoaded()) {
+        rewardedVideo_->LoadAd(platform::AdRequest::Builder().Build(), rewardedVideoUnitId);
+    }
+}
+
+bool AdsManager::SecondNetworkReady() {
+    VideoAdNetwork& network = Engine::Current().videoAds();
+    return !videoGameId.empty() && network.IsReady(rewardedPlacement);
+}
+
+void AdsManager::ShowInterstitial() {
+    if (interstitial_ && interstitial_->IsLoaded()) {
+        interstitial_->Show();
+        return;
+    }
+    RequestInterstitial();
+}
+
+GameObject* AdsManager::Receiver() {
+    GameObject* canvas = GameObject::Find(kCanvas);
+    if (canvas == nullptr || platform::SceneManager::GetActiveSceneName() != kMainScene) return canvas;
+    platform::Transform* menu = canvas->transform().Find(kFreeCoinsMenu);
+    return menu != nullptr ? &menu->gameObject() : nullptr;
+}
+
+void AdsManager::IsVideoRewardAvailable() {
+    const bool ready = (rewardedVideo_ && rewardedVideo_->IsLoaded()) || SecondNetworkReady();
+    if (!ready) RequestRewardedVideo();
+    GameObject* receiver = Receiver();
+    if (receiver == nullptr) return;
+    const bool mainScene = platform::SceneManager::GetActiveSceneName() == kMainScene;
+    receiver->SendMessage(mainScene ? kFreeCoinsAnswer : kKeepPlayingAnswer, ready);
+}
+
+void AdsManager::ShowVideoReward(int ID) {
+    (void)ID;
+    if (rewardedVideo_ && rewardedVideo_->IsLoaded()) {
+        rewardedVideo_->Show();
+        return;
+    }
+    if (SecondNetworkReady()) {
+        // The answer comes on a later frame; the service may be gone by then.
+        Ref<AdsManager> self(this);
+        Engine::Current().videoAds().Show(rewardedPlacement, [self](VideoAdNetwork::ShowResult result) {
+            if (result != VideoAdNetwork::ShowResult::Finished) return;
+            if (AdsManager* service = self.Get()) service->PayReward();
+        });
+    }
+}
+
+void AdsManager::PayReward() {
+    GameObject* receiver = Receiver();
+    if (receiver == nullptr) {
+        platform::Log::Warning("rewarded video paid, but no screen takes the reward");
+        return;
+    }
+    if (platform::SceneManager::GetActiveSceneName() == kMainScene) {
+        receiver->SendMessage(kFreeCoinsReward);
+    } else {
+        receiver->SendMessage(kKeepPlayingReward, std::string(kRewardText));
+    }
+}
+
+}  // namespace gw

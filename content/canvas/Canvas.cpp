@@ -1,0 +1,26 @@
+#include "content/canvas/Canvas.h"
+
+#include <string>
+
+#include "content/canvas/Panels.h"
+#include "core/Menu.h"
+#include "core/MenuManager.h"
+#include "platform/GameObject.h"
+#include "platform/World.h"
+
+namespace content {
+
+using gw::MenuManager;
+
+platform::GameObject& BuildCanvas(platform::World& world) {
+    MenuManager& menus = BuildCanvasObject(world);
+    platform::GameObject& canvas = menus.gameObject();
+    gw::Menu& inRun = AddPanel(canvas, std::string(kInRunDisplayPanel));
+    AddPanel(canvas, MenuManager::kSlowTimeScreen);
+    gw::Menu& empty = AddPanel(canvas, MenuManager::kEmptyMenu);
+    menus.CurrentMenu = &inRun;
+    menus.EmptyMenu = &empty;
+    return canvas;
+}
+
+}  // namespace content

@@ -1,0 +1,134 @@
+#include "content/main/MainScene.h"
+
+#include <memory>
+#include <string>
+
+#include "content/canvas/Panels.h"
+#include "content/sound/SoundService.h"
+#include "content/stage/AdService.h"
+#include "core/Menu.h"
+#include "core/MenuManager.h"
+#include "meta/FreeCoins.h"
+#include "meta/Shop.h"
+#include "platform/Animation.h"
+#include "platform/AnimationClip.h"
+#include "platform/AnimationCurve.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Text.h"
+#include "platform/World.h"
+
+namespace content {
+
+using namespace platform;
+using gw::MenuManager;
+
+namespace {
+
+constexpr std::string_view kShopButton = "ButtonShop";
+constexpr std::string_view kBadgePath = "ButtonShop/AnimationHolder/Badge/AvailablePurchases";
+constexpr std::string_view kBestScorePath = "BestScore/BestScoreText";
+constexpr std::string_view kExplanationHolder = "ExplanationPopUp/AnimationHolder";
+constexpr std::string_view kWatchVideoText = "WatchVideoText";
+constexpr std::string_view kVideoNotAvailable = "VideoNotAvailable";
+// The clips of the main scene that only it plays (the hangar's explanation
+// clip is named by the hangar).
+constexpr std::string_view kShopButtonAttention = "ButtonShopAttention";
+constexpr std::string_view kSenseiArrival = "SenseiArrival";
+
+// Pop-ups come up from below the screen, in interface units.
+constexpr float kOffScreenY = -1600.0f;
+constexpr float kPopUpArrival = 0.4f;
+constexpr float kAttentionPulse = 0.8f;
+
+std::shared_ptr<const AnimationClip> SlideIn(std::string_view name) {
+    auto clip = std::make_shared<AnimationClip>(std::string(name), kPopUpArrival);
+    clip->Animate("", AnimatedProperty::PositionY, AnimationCurve::Line(0.0f, kOffScreenY, kPopUpArrival, 0.0f));
+    return clip;
+}
+
+std::shared_ptr<const AnimationClip> Pulse(std::string_view name) {
+    auto clip = std::make_shared<AnimationClip>(std::string(name), kAttentionPulse, WrapMode::Loop);
+    const float half = kAttentionPulse / 2.0f;
+    for (AnimatedProperty axis : {AnimatedProperty::ScaleX, AnimatedProperty::ScaleY}) {
+        clip->Animate("", axis, AnimationCurve{{0.0f, 1.0f}, {half, 1.15f}, {kAttentionPulse, 1.0f}});
+    }
+    return clip;
+}
+
+// An object that plays `clip` when told to, never on its own.
+Animation& AddClipHolder(Transform& parent, std::string_view path, std::shared_ptr<const AnimationClip> clip) {
+    Animation& animation = AddPath(parent, path).AddComponent<Animation>();
+    animation.playAutomatically = false;
+    animation.SetClip(std::move(clip));
+    return animation;
+}
+
+void BuildMainMenu(GameObject& canvas, gw::Menu& mainMenu, gw::Menu& shopMenu, gw::Menu& freeCoinsMenu) {
+    Transform& panel = mainMenu.transform();
+    AddButton(panel, kShopButton, canvas, "MenuManager", "ShowMenu", shopMenu.gameObject());
+    AddClipHolder(panel, MenuManager::kShopButtonHolder, Pulse(kShopButtonAttention));
+    AddLabel(panel, kBadgePath, "0");
+    AddButton(panel, "ButtonFreeCoins", canvas, "MenuManager", "ShowMenu", freeCoinsMenu.gameObject());
+    AddLabel(panel, kBestScorePath);
+}
+
+void BuildShopMenu(GameObject& canvas, gw::Menu& shopMenu, gw::Menu& mainMenu) {
+    Transform& panel = shopMenu.transform();
+    gw::Shop& shop = shopMenu.gameObject().AddComponent<gw::Shop>();
+    AddLabel(panel, MenuManager::kShopStarsText, "0");
+    AddButton(panel, "ButtonBack", canvas, "MenuManager", "ShowMenu", mainMenu.gameObject());
+
+    auto arrival = std::make_shared<AnimationClip>(std::string(gw::Shop::kExplanationClip), kPopUpArrival);
+    arrival->Animate("", AnimatedProperty::PositionY, AnimationCurve::Line(0.0f, kOffScreenY, kPopUpArrival, 0.0f));
+    Animation& explanation = AddClipHolder(panel, kExplanationHolder, arrival);
+    explanation.transform().localPosition.y = kOffScreenY;
+    shop.explanationPopUp = &explanation;
+    AddButton(panel, "ButtonExplanation", shopMenu.gameObject(), "Shop", "ShowExplanationPopUp");
+    AddButton(explanation.transform(), "ButtonClose", shopMenu.gameObject(), "Shop", "HideExplanationPopUp");
+}
+
+void BuildFreeCoinsMenu(GameObject& canvas, gw::Menu& freeCoinsMenu, gw::Menu& mainMenu) {
+    Transform& panel = freeCoinsMenu.transform();
+    gw::FreeCoins& freeCoins = freeCoinsMenu.gameObject().AddComponent<gw::FreeCoins>();
+    AddLabel(panel, MenuManager::kFreeCoinsStarsText, "0");
+    AddButton(panel, "ButtonBack", canvas, "MenuManager", "ShowMenu", mainMenu.gameObject());
+    freeCoins.watchVideoText = &AddLabel(panel, kWatchVideoText, "Watch a video for free stars").gameObject();
+    GameObject& notAvailable = AddLabel(panel, kVideoNotAvailable, "No video available now").gameObject();
+    notAvailable.SetActive(false);
+    freeCoins.videoNotAvailable = &notAvailable;
+}
+
+// The instructor's hint over the hangar: it arrives with the black backdrop.
+void BuildSenseiHint(GameObject& canvas) {
+    Animation& hint = AddClipHolder(canvas.transform(), MenuManager::kSenseiHolder, SlideIn(kSenseiArrival));
+    hint.transform().localPosition.y = kOffScreenY;
+    AddPath(hint.transform(), MenuManager::kBlackBackground).SetActive(false);
+}
+
+}  // namespace
+
+void BuildMainScene(World& world) {
+    BuildSoundService(world);
+    BuildAdService(world);
+    MenuManager& menus = BuildCanvasObject(world);
+    GameObject& canvas = menus.gameObject();
+
+    gw::Menu& mainMenu = AddPanel(canvas, MenuManager::kMainMenu);
+    gw::Menu& shopMenu = AddPanel(canvas, MenuManager::kShopMenu);
+    gw::Menu& freeCoinsMenu = AddPanel(canvas, MenuManager::kFreeCoinsMenu);
+    BuildMainMenu(canvas, mainMenu, shopMenu, freeCoinsMenu);
+    BuildShopMenu(canvas, shopMenu, mainMenu);
+    BuildFreeCoinsMenu(canvas, freeCoinsMenu, mainMenu);
+    BuildSenseiHint(canvas);
+
+    menus.CurrentMenu = &mainMenu;
+    // The other panels wait switched off until they are shown.
+    menus.disabledObjects = {&shopMenu.gameObject(), &freeCoinsMenu.gameObject()};
+}
+
+void RegisterMainScene(Engine& engine) {
+    engine.scenes().Add(std::string(kMainSceneName), kMainSceneBuildIndex, BuildMainScene);
+}
+
+}  // namespace content

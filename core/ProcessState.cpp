@@ -1,0 +1,31 @@
+#include "core/ProcessState.h"
+
+#include "ads/AdsManager.h"
+#include "core/GameManager.h"
+#include "core/LevelGenerator.h"
+#include "core/MenuManager.h"
+#include "core/MoveBg.h"
+#include "core/PopUpHandler.h"
+#include "core/SoundManager.h"
+#include "core/SoundManager_ComicScene.h"
+#include "core/TovikPlane.h"
+#include "meta/Shop.h"
+#include "meta/ShopNotificationClass.h"
+
+namespace gw {
+
+void ResetProcessState() {
+    TovikPlane::ResetStatics();
+    LevelGenerator::ResetStatics();
+    MoveBg::ResetStatics();
+    GameManager::ResetStatics();
+    AdsManager::ResetStatics();
+    MenuManager::ResetStatics();
+    PopUpHandler::ResetStatics();
+    Shop::ResetStatics();
+    ShopNotificationClass::ResetStatics();
+    SoundManager::ResetStatics();
+    SoundManager_ComicScene::ResetStatics();
+}
+
+}  // namespace gw

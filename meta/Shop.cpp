@@ -1,0 +1,37 @@
+#include "meta/Shop.h"
+
+#include "core/MenuManager.h"
+#include "core/SoundManager.h"
+#include "platform/Animation.h"
+
+namespace gw {
+
+void Shop::Methods(platform::MethodTable<Shop>& table) {
+    table.Add("ShowExplanationPopUp", &Shop::ShowExplanationPopUp)
+        .Add("HideExplanationPopUp", &Shop::HideExplanationPopUp);
+}
+
+void Shop::ShowExplanationPopUp() {
+    SoundManager::Call(&SoundManager::Play_ButtonClick);
+    PlayExplanation(1.0f);
+    MenuManager::popupType = MenuManager::kPopupExplanation;
+}
+
+void Shop::HideExplanationPopUp() {
+    SoundManager::Call(&SoundManager::Play_ButtonClick);
+    PlayExplanation(-1.0f);
+    MenuManager::popupType = MenuManager::kPopupOtherPanel;
+}
+
+void Shop::PlayExplanation(float speed) {
+    platform::Animation* animation = explanationPopUp.Get();
+    if (animation == nullptr) return;
+    platform::AnimationState* state = animation->GetState(kExplanationClip);
+    if (state == nullptr) return;
+    // From the end when going backwards, from the start when going forwards.
+    state->SetNormalizedTime(speed < 0.0f ? 1.0f : 0.0f);
+    state->speed = speed;
+    animation->Play(kExplanationClip);
+}
+
+}  // namespace gw

@@ -1,0 +1,18 @@
+#include "platform/AnimationState.h"
+
+namespace platform {
+
+AnimationState::AnimationState(std::shared_ptr<const AnimationClip> clip)
+    : wrapMode(clip ? clip->wrapMode() : WrapMode::Once), clip_(std::move(clip)) {}
+
+const std::string& AnimationState::name() const {
+    static const std::string none;
+    return clip_ ? clip_->name() : none;
+}
+
+float AnimationState::normalizedTime() const {
+    const float l = length();
+    return l > 0.0f ? time / l : 0.0f;
+}
+
+}  // namespace platform

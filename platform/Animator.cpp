@@ -1,0 +1,193 @@
+#include "platform/Animator.h"
+
+#include <cmath>
+
+#include "platform/ClipStep.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+
+namespace platform {
+
+namespace {
+
+AnimationSystem* CurrentSystem() {
+    Engine* engine = Engine::TryCurrent();
+    return engine != nullptr ? &engine->animation() : nullptr;
+}
+
+}  // namespace
+
+Animator::Animator(const Animator& other)
+    : Behaviour(other),
+      speed(other.speed),
+      updateMode(other.updateMode),
+      keepStateOnDisable(other.keepStateOnDisable),
+      controller_(other.controller_) {
+    ResetParameters();
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    controller_ = std::move(controller);
+    current_ = -1;
+    ++serial_;
+    // The default state starts on the next step or enable, once the object's
+    // children (which its clips may drive) are all there.
+    ResetParameters();
+}
+
+void Animator::ResetParameters() {
+    parameters_.clear();
+    if (!controller_) return;
+    for (const AnimatorController::Parameter& parameter : controller_->parameters()) {
+        parameters_.push_back(parameter.type == AnimatorParameterType::Bool && parameter.defaultValue ? 1 : 0);
+    }
+}
+
+std::int32_t Animator::Parameter(Name name, AnimatorParameterType type, const char* use) const {
+    const std::int32_t index = controller_ ? controller_->FindParameter(name) : -1;
+    if (index < 0 || controller_->parameters()[static_cast<std::size_t>(index)].type != type) {
+        Log::Warning(std::string(use) + ": animator on \"" + gameObject().name + "\" has no " +
+                     (type == AnimatorParameterType::Bool ? "bool" : "trigger") + " parameter " + name.str());
+        return -1;
+    }
+    return index;
+}
+
+void Animator::SetBool(Name parameter, bool value) {
+    const std::int32_t index = Parameter(parameter, AnimatorParameterType::Bool, "SetBool");
+    if (index >= 0) parameters_[static_cast<std::size_t>(index)] = value ? 1 : 0;
+}
+
+bool Animator::GetBool(Name parameter) const {
+    const std::int32_t index = Parameter(parameter, AnimatorParameterType::Bool, "GetBool");
+    return index >= 0 && parameters_[static_cast<std::size_t>(index)] != 0;
+}
+
+void Animator::SetTrigger(Name parameter) {
+    const std::int32_t index = Parameter(parameter, AnimatorParameterType::Trigger, "SetTrigger");
+    if (index >= 0) parameters_[static_cast<std::size_t>(index)] = 1;
+}
+
+void Animator::ResetTrigger(Name parameter) {
+    const std::int32_t index = Parameter(parameter, AnimatorParameterType::Trigger, "ResetTrigger");
+    if (index >= 0) parameters_[static_cast<std::size_t>(index)] = 0;
+}
+
+void Animator::Play(Name state, int layer, float normalizedTime) {
+    (void)layer;
+    const std::int32_t index = controller_ ? controller_->FindState(state) : -1;
+    if (index < 0) {
+        Log::Warning("animator on \"" + gameObject().name + "\" has no state " + state.str() + " to play");
+        return;
+    }
+    const bool keepGoing = std::isinf(normalizedTime) && normalizedTime < 0.0f;
+    if (keepGoing && index == current_) return;
+    AnimationSystem* system = CurrentSystem();
+    Enter(index, keepGoing ? 0.0f : normalizedTime, system != nullptr && system->advancing());
+}
+
+void Animator::Enter(std::int32_t state, float normalizedTime, bool hold) {
+    const AnimatorController::State& entered = controller_->states()[static_cast<std::size_t>(state)];
+    const float length = entered.clip ? entered.clip->length() : 0.0f;
+    current_ = state;
+    elapsed_ = length > 0.0f ? normalizedTime * length : normalizedTime;
+    time_ = elapsed_;
+    fromInclusive_ = true;
+    ++serial_;
+    AnimationSystem* system = CurrentSystem();
+    heldPass_ = hold && system != nullptr ? system->pass() : 0;
+    if (entered.clip) playback_.Bind(gameObject(), *entered.clip);
+}
+
+float Animator::NormalizedTime() const {
+    if (!controller_ || current_ < 0) return 0.0f;
+    const AnimatorController::State& state = controller_->states()[static_cast<std::size_t>(current_)];
+    const float length = state.clip ? state.clip->length() : 0.0f;
+    // A state without a clip counts as one second long.
+    return length > 0.0f ? elapsed_ / length : elapsed_;
+}
+
+bool Animator::TakeTransition(const AnimatorController& controller) {
+    const float normalized = NormalizedTime();
+    for (const bool fromAny : {true, false}) {
+        for (const AnimatorController::Link& link : controller.links()) {
+            if (fromAny ? link.from >= 0 : link.from != current_) continue;
+            if (fromAny && link.to == current_ && !link.canTransitionToSelf) continue;
+            if (link.hasExitTime && normalized < link.exitTime) continue;
+            bool holds = true;
+            for (const AnimatorController::Link::Test& test : link.tests) {
+                if ((parameters_[static_cast<std::size_t>(test.parameter)] != 0) != test.value) holds = false;
+            }
+            if (!holds) continue;
+            for (const AnimatorController::Link::Test& test : link.tests) {
+                if (test.trigger) parameters_[static_cast<std::size_t>(test.parameter)] = 0;
+            }
+            Enter(link.to, 0.0f, false);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Animator::Advance(float deltaTime, std::uint64_t pass) {
+    if (!controller_) return;
+    // A handler may hand this animator another controller: this frame finishes on the one it began with.
+    const std::shared_ptr<const AnimatorController> controller = controller_;
+    if (current_ < 0) {
+        if (controller->defaultState() < 0) return;
+        Enter(controller->defaultState(), 0.0f, false);
+    }
+    if (heldPass_ == pass) return;
+    TakeTransition(*controller);
+    const AnimatorController::State& state = controller->states()[static_cast<std::size_t>(current_)];
+    const float delta = deltaTime * speed * state.speed;
+    elapsed_ += delta;
+    if (!state.clip) return;
+    const AnimationClip& clip = *state.clip;
+    const ClipStep step = StepClipTime(state.loop ? WrapMode::Loop : WrapMode::ClampForever, clip.length(), time_,
+                                       delta, fromInclusive_);
+    const std::uint32_t serial = serial_;
+    time_ = step.time;
+    fromInclusive_ = step.nextInclusive;
+    playback_.Sample(clip, step.sampleTime);
+    GameObject& object = gameObject();
+    for (std::size_t s = 0; s < step.spanCount; ++s) {
+        ClipPlayback::FireEvents(object, clip, step.spans[s], [&] {
+            return serial_ == serial && object.activeInHierarchy() && enabled();
+        });
+    }
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    (void)layer;
+    AnimatorStateInfo info;
+    if (!controller_ || current_ < 0) return info;
+    const AnimatorController::State& state = controller_->states()[static_cast<std::size_t>(current_)];
+    info.name = state.name;
+    info.normalizedTime = NormalizedTime();
+    info.length = state.clip ? state.clip->length() : 0.0f;
+    info.loop = state.loop;
+    return info;
+}
+
+void Animator::OnEnable() {
+    if (AnimationSystem* system = CurrentSystem()) system->Add(*this);
+    if (!controller_ || controller_->defaultState() < 0) return;
+    if (restartOnEnable_ && !keepStateOnDisable) {
+        ResetParameters();
+        current_ = -1;
+    }
+    restartOnEnable_ = false;
+    if (current_ < 0) {
+        AnimationSystem* system = CurrentSystem();
+        Enter(controller_->defaultState(), 0.0f, system != nullptr && system->advancing());
+    }
+}
+
+void Animator::OnDisable() {
+    if (AnimationSystem* system = CurrentSystem()) system->Remove(*this);
+    restartOnEnable_ = true;
+}
+
+}  // namespace platform

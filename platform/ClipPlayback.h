@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/AnimatedProperty.h"
+#include "platform/AnimationClip.h"
+#include "platform/ClipStep.h"
+#include "platform/Color.h"
+#include "platform/Quaternion.h"
+#include "platform/Ref.h"
+#include "platform/Vector3.h"
+
+namespace platform {
+
+class Behaviour;
+class GameObject;
+
+// One clip playing on one object: the targets of its curves, found when the
+// clip starts (never per frame), and the calls of its events. Shared by the
+// legacy Animation and the Animator.
+class ClipPlayback {
+public:
+    // Finds every curve's target under `root`. Curves whose target is missing
+    // are left out, as the engine the game was made for does; a curve that
+    // would switch `root` itself off is refused, since that would stop the
+    // clip that drives it.
+    void Bind(GameObject& root, const AnimationClip& clip);
+    // Writes the curves' values at clip time `time` into their targets.
+    void Sample(const AnimationClip& clip, float time);
+
+    // Fires the clip's events crossed by `span`, in the order travelled, on
+    // every component of `root`. Stops as soon as `keepGoing()` turns false
+    // (a handler stopped or restarted the clip, or switched the object off).
+    template <class KeepGoing>
+    static void FireEvents(GameObject& root, const AnimationClip& clip, const ClipSpan& span, KeepGoing&& keepGoing);
+
+    std::size_t boundCount() const { return bound_.size(); }
+
+private:
+    struct Bound {
+        std::uint32_t curve = 0;
+        AnimatedProperty property = AnimatedProperty::PositionX;
+        Ref<GameObject> object;    // transform and active
+        Ref<Behaviour> component;  // colour, alpha, enabled
+        Color* (*color)(Behaviour&) = nullptr;
+        float* (*alpha)(Behaviour&) = nullptr;
+        std::int32_t rotation = -1;  // entry of rotations_
+    };
+
+    // Euler curves of one transform are gathered and written as one rotation.
+    // The angles last written are kept, so a clip that turns only z keeps the
+    // x and y it found instead of reading them back from the quaternion (which
+    // may give another, equivalent triple).
+    struct RotationTarget {
+        Ref<GameObject> object;
+        Vector3 euler{};
+        Quaternion written{};
+        bool haveWritten = false;
+        bool ready = false;
+    };
+
+    static void FireEvent(GameObject& root, const AnimationClip& clip, const AnimationClip::Event& event);
+    std::int32_t RotationSlot(GameObject& target);
+    bool Prepare(RotationTarget& rotation);
+
+    std::vector<Bound> bound_;
+    std::vector<RotationTarget> rotations_;
+};
+
+template <class KeepGoing>
+void ClipPlayback::FireEvents(GameObject& root, const AnimationClip& clip, const ClipSpan& span,
+                              KeepGoing&& keepGoing) {
+    const std::vector<AnimationClip::Event>& events = clip.events();
+    if (span.to >= span.from) {
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            const float t = events[i].time;
+            if (t > span.to) break;
+            if (t < span.from || (t == span.from && !span.includeFrom)) continue;
+            if (!keepGoing()) return;
+            FireEvent(root, clip, events[i]);
+        }
+    } else {
+        for (std::size_t i = events.size(); i-- > 0;) {
+            const float t = events[i].time;
+            if (t < span.to) break;
+            if (t > span.from || (t == span.from && !span.includeFrom)) continue;
+            if (!keepGoing()) return;
+            FireEvent(root, clip, events[i]);
+        }
+    }
+}
+
+}  // namespace platform

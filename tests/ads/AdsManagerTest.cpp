@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ads/AdsManager.h"
+#include "content/stage/AdService.h"
+#include "core/ProcessState.h"
+#include "platform/AdLoadScript.h"
+#include "platform/AdShowScript.h"
+#include "platform/Behaviour.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Harness.h"
+#include "platform/MethodTable.h"
+#include "platform/World.h"
+
+namespace {
+
+using gw::AdsManager;
+using platform::GameObject;
+using platform::Harness;
+using platform::World;
+
+// Stands in for the screens that take the service's answers: the in-run
+// pop-ups on "Canvas" and the free-coins menu of the main scene.
+class AnswerProbe : public platform::Behaviour {
+public:
+    std::vector<std::string> heard;
+
+    static void Methods(platform::MethodTable<AnswerProbe>& table) {
+        table.Add("IsKeepPlayingVideoAvailable", &AnswerProbe::KeepPlaying)
+            .Add("WatchVideoCompleted", &AnswerProbe::Completed)
+            .Add("WatchVideoAvailableCallback", &AnswerProbe::FreeCoinsAvailable)
+            .Add("WatchVideoReward", &AnswerProbe::FreeCoinsReward);
+    }
+
+private:
+    void KeepPlaying(bool ready) { heard.push_back(std::string("keepPlaying ") + (ready ? "true" : "false")); }
+    void Completed(const std::string& text) { heard.push_back("completed " + text); }
+    void FreeCoinsAvailable(bool ready) { heard.push_back(std::string("freeCoins ") + (ready ? "true" : "false")); }
+    void FreeCoinsReward() { heard.push_back("freeCoinsReward"); }
+};
+
+class AdsManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gw::ResetProcessState();
+        h.engine().scenes().Add("Run", 1, [](World& w) {
+            content::BuildAdService(w);
+            w.Create("Canvas").AddComponent<AnswerProbe>();
+        });
+        h.engine().scenes().Add("Next", 2, [](World& w) {
+            content::BuildAdService(w);
+            w.Create("Canvas").AddComponent<AnswerProbe>();
+        });
+        h.engine().scenes().Add(AdsManager::kMainScene, 3, [](World& w) {
+            content::BuildAdService(w);
+            GameObject& canvas = w.Create("Canvas");
+            canvas.AddComponent<AnswerProbe>();
+            w.Create(AdsManager::kFreeCoinsMenu, &canvas.transform()).AddComponent<AnswerProbe>();
+        });
+    }
+
+    AdsManager& Load(const std::string& scene) {
+        EXPECT_TRUE(h.LoadScene(scene));
+        h.RunFrames(1);
+        return *AdsManager::Instance();
+    }
+
+    std::vector<std::string>& Heard(const char* path) { return GameObject::Find(path)->GetComponent<AnswerProbe>()->heard; }
+
+    int Recorded(const std::string& call, const std::string& result) {
+        int count = 0;
+        for (const auto& entry : h.engine().ads().calls()) count += entry.call == call && entry.result == result;
+        return count;
+    }
+
+    Harness h;
+};
+
+TEST_F(AdsManagerTest, VideoAvailabilityIsAnsweredAtOnceToTheRunsCanvas) {
+    h.engine().ads().ScriptLoads(content::kAdService.rewardedVideoUnitId, {platform::AdLoadScript::Fill(3)});
+    h.engine().videoAds().SetDefaultFill(platform::AdLoadScript::Fail());
+    AdsManager& ads = Load("Run");
+    ads.IsVideoRewardAvailable();
+    EXPECT_EQ(Heard("Canvas"), (std::vector<std::string>{"keepPlaying false"}));
+    h.RunFrames(5);
+    ads.IsVideoRewardAvailable();
+    EXPECT_EQ(Heard("Canvas"), (std::vector<std::string>{"keepPlaying false", "keepPlaying true"}));
+}
+
+TEST_F(AdsManagerTest, NoVideoOfEitherNetworkAnswersFalse) {
+    h.engine().ads().SetDefaultLoad(platform::AdLoadScript::Fail());
+    h.engine().videoAds().SetDefaultFill(platform::AdLoadScript::Fail());
+    AdsManager& ads = Load("Run");
+    h.RunFrames(5);
+    ads.IsVideoRewardAvailable();
+    EXPECT_EQ(Heard("Canvas"), (std::vector<std::string>{"keepPlaying false"}));
+}
+
+TEST_F(AdsManagerTest, InTheMainSceneTheFreeCoinsMenuTakesTheAnswerAndTheReward) {
+    AdsManager& ads = Load(AdsManager::kMainScene);
+    h.RunFrames(3);
+    ads.IsVideoRewardAvailable();
+    ads.ShowVideoReward(4);
+    h.RunFrames(5);
+    EXPECT_EQ(Heard("Canvas/FreeCoinsMenu"), (std::vector<std::string>{"freeCoins true", "freeCoinsReward"}));
+    EXPECT_TRUE(Heard("Canvas").empty());
+}
+
+TEST_F(AdsManagerTest, APaidVideoReachesThePopUpsWithTheTextEmpty) {
+    AdsManager& ads = Load("Run");
+    h.RunFrames(3);
+    ads.ShowVideoReward(4);
+    h.RunFrames(5);
+    EXPECT_EQ(Heard("Canvas"), (std::vector<std::string>{"completed empty"}));
+}
+
+TEST_F(AdsManagerTest, AVideoClosedEarlyPaysNothing) {
+    h.engine().ads().SetDefaultShow(platform::AdShowScript::ClosedEarly());
+    AdsManager& ads = Load("Run");
+    h.RunFrames(3);
+    ads.ShowVideoReward(4);
+    h.RunFrames(5);
+    EXPECT_TRUE(Heard("Canvas").empty());
+}
+
+struct SecondNetworkCase {
+    platform::VideoAdNetwork::ShowResult result;
+    bool pays;
+};
+
+class SecondNetwork : public AdsManagerTest, public ::testing::WithParamInterface<SecondNetworkCase> {};
+
+TEST_P(SecondNetwork, PaysOnlyForAFinishedVideo) {
+    h.engine().ads().SetDefaultLoad(platform::AdLoadScript::Fail());
+    h.engine().videoAds().SetDefaultShow({GetParam().result, 1});
+    AdsManager& ads = Load("Run");
+    h.RunFrames(5);
+    ads.IsVideoRewardAvailable();
+    ads.ShowVideoReward(4);
+    h.RunFrames(5);
+    std::vector<std::string> expected{"keepPlaying true"};
+    if (GetParam().pays) expected.push_back("completed empty");
+    EXPECT_EQ(Heard("Canvas"), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, SecondNetwork,
+                         ::testing::Values(SecondNetworkCase{platform::VideoAdNetwork::ShowResult::Finished, true},
+                                           SecondNetworkCase{platform::VideoAdNetwork::ShowResult::Skipped, false},
+                                           SecondNetworkCase{platform::VideoAdNetwork::ShowResult::Failed, false}));
+
+TEST_F(AdsManagerTest, InterstitialIsShownWhenLoadedAndOtherwiseRequested) {
+    h.engine().ads().ScriptLoads(content::kAdService.interstitialUnitId,
+                                 {platform::AdLoadScript::Fail(), platform::AdLoadScript::Fill()});
+    AdsManager& ads = Load("Run");
+    h.RunFrames(3);  // the first load failed
+    ads.ShowInterstitial();
+    EXPECT_EQ(Recorded("Interstitial.Show", "showing"), 0);
+    h.RunFrames(3);  // the load it asked for filled
+    ads.ShowInterstitial();
+    EXPECT_EQ(Recorded("Interstitial.Show", "showing"), 1);
+}
+
+TEST_F(AdsManagerTest, ServiceIsKeptAcrossLoadsAndALaterCopyRemovesItself) {
+    AdsManager& first = Load("Run");
+    Load("Next");
+    h.RunFrames(2);
+    EXPECT_EQ(AdsManager::Instance(), &first);
+    int services = 0;
+    for (GameObject* root : h.world().roots()) services += root->GetComponent<AdsManager>() != nullptr;
+    EXPECT_EQ(services, 1);
+    // The copy asked the networks for nothing: one interstitial load in all.
+    int loads = 0;
+    for (const auto& entry : h.engine().ads().calls()) loads += entry.call == "Interstitial.LoadAd";
+    EXPECT_EQ(loads, 1);
+}
+
+}  // namespace

@@ -1,0 +1,909 @@
+#include <gtest/gtest.h>
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+#include <box2d/b2_world.h>
+#include <box2d/b2_world_callbacks.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <ostream>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/BoxCollider2D.h"
+#include "platform/CircleCollider2D.h"
+#include "platform/Collider2D.h"
+#include "platform/EdgeCollider2D.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Harness.h"
+#include "platform/LayerMask.h"
+#include "platform/Physics2D.h"
+#include "platform/PolygonCollider2D.h"
+#include "platform/PolygonPieces.h"
+#include "platform/Quaternion.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
+#include "platform/World.h"
+
+namespace {
+
+using namespace platform;
+using Lines = std::vector<std::string>;
+
+// Logs "<object>.Enter(<other object>)" and "<object>.Exit(<other object>)".
+// `hook` runs after the line is written, so a test can act from inside the call.
+class TriggerProbe : public Behaviour {
+public:
+    using Hook = std::function<void(TriggerProbe& self, bool enter, Collider2D& other)>;
+
+    explicit TriggerProbe(Lines& log, std::string label = {}) : log_(&log), label_(std::move(label)) {}
+
+    Hook hook;
+
+    void OnTriggerEnter2D(Collider2D& other) override { Note(true, other); }
+    void OnTriggerExit2D(Collider2D& other) override { Note(false, other); }
+
+private:
+    void Note(bool enter, Collider2D& other) {
+        log_->push_back((label_.empty() ? gameObject().name : label_) + (enter ? ".Enter(" : ".Exit(") +
+                        other.gameObject().name + ")");
+        if (hook) hook(*this, enter, other);
+    }
+
+    Lines* log_;
+    std::string label_;
+};
+
+// ---------------------------------------------------------------- shapes and poses
+
+struct Shape {
+    ColliderShape kind = ColliderShape::Box;
+    Vector2 size{1, 1};
+    float radius = 0.5f;
+    std::vector<Vector2> points;
+    Vector2 offset{};
+};
+
+Shape Box(float width, float height, Vector2 offset = {}) {
+    return {.kind = ColliderShape::Box, .size = {width, height}, .points = {}, .offset = offset};
+}
+Shape Circle(float radius, Vector2 offset = {}) {
+    return {.kind = ColliderShape::Circle, .radius = radius, .points = {}, .offset = offset};
+}
+Shape Polygon(std::vector<Vector2> points) { return {.kind = ColliderShape::Polygon, .points = std::move(points)}; }
+Shape Edge(std::vector<Vector2> points) { return {.kind = ColliderShape::Edge, .points = std::move(points)}; }
+
+// A U open at the top: its notch lies inside the outline's hull but outside the shape.
+const std::vector<Vector2> kCup{{-1, -1}, {1, -1}, {1, 1}, {0.5f, 1}, {0.5f, -0.5f}, {-0.5f, -0.5f}, {-0.5f, 1}, {-1, 1}};
+// Right angle at the origin's lower left, hypotenuse x + y = 0.
+const std::vector<Vector2> kWedge{{-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}};
+
+Collider2D& AddCollider(GameObject& object, const Shape& shape, bool trigger = true) {
+    Collider2D* collider = nullptr;
+    switch (shape.kind) {
+        case ColliderShape::Box: {
+            auto& box = object.AddComponent<BoxCollider2D>();
+            box.SetSize(shape.size);
+            collider = &box;
+            break;
+        }
+        case ColliderShape::Circle: {
+            auto& circle = object.AddComponent<CircleCollider2D>();
+            circle.SetRadius(shape.radius);
+            collider = &circle;
+            break;
+        }
+        case ColliderShape::Polygon: {
+            auto& polygon = object.AddComponent<PolygonCollider2D>();
+            polygon.SetPoints(shape.points);
+            collider = &polygon;
+            break;
+        }
+        case ColliderShape::Edge: {
+            auto& edge = object.AddComponent<EdgeCollider2D>();
+            edge.SetPoints(shape.points);
+            collider = &edge;
+            break;
+        }
+    }
+    collider->SetOffset(shape.offset);
+    collider->isTrigger = trigger;
+    return *collider;
+}
+
+struct Pose {
+    Vector2 position{};
+    float angle = 0.0f;  // degrees about z
+    Vector2 scale{1, 1};
+};
+
+void Place(GameObject& object, const Pose& pose) {
+    Transform& t = object.transform();
+    t.localPosition = {pose.position.x, pose.position.y, 0.0f};
+    t.localRotation = Quaternion::Euler(0.0f, 0.0f, pose.angle);
+    t.localScale = {pose.scale.x, pose.scale.y, 1.0f};
+}
+
+void MoveTo(GameObject& object, Vector2 position) {
+    object.transform().localPosition = {position.x, position.y, object.transform().localPosition.z};
+}
+
+const Pose kFarAway{{50, 50}};
+
+// The lines of a contact beginning or ending between two objects, in the
+// sorted order Take() gives.
+Lines Both(const char* callback, const std::string& a, const std::string& b) {
+    Lines lines{a + "." + callback + "(" + b + ")", b + "." + callback + "(" + a + ")"};
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+class Triggers : public ::testing::Test {
+protected:
+    void Build(const std::function<void(World&)>& build) {
+        h.engine().scenes().Add("Triggers", 0, build);
+        ASSERT_TRUE(h.LoadScene("Triggers"));
+    }
+
+    GameObject& Make(World& w, std::string name, const Pose& pose = {}, Transform* parent = nullptr) {
+        GameObject& object = w.Create(std::move(name), parent);
+        Place(object, pose);
+        object.AddComponent<TriggerProbe>(log);
+        return object;
+    }
+
+    // What the probes heard since the last call, sorted: which side of a
+    // contact hears first is not part of the contract.
+    Lines Take() {
+        Lines lines = std::exchange(log, {});
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    }
+    Lines Frame(int frames = 1) {
+        h.RunFrames(frames);
+        return Take();
+    }
+
+    Lines log;  // outlives the harness, whose objects write to it
+    Harness h;
+};
+
+// ---------------------------------------------------------------- shape pairs
+
+// B moves around a still A: far away, into contact, held there, to a pose
+// close to A but not touching it (inside the bounding boxes where that is
+// possible, so only the exact shapes tell), back into contact, and away.
+struct PairCase {
+    const char* name;
+    Shape a;
+    Pose aPose;
+    Shape b;
+    Pose touch;
+    Pose miss;
+};
+
+void PrintTo(const PairCase& c, std::ostream* out) { *out << c.name; }
+
+class ShapePairs : public Triggers, public ::testing::WithParamInterface<PairCase> {};
+
+TEST_P(ShapePairs, EnterOnceAndExitOncePerContact) {
+    const PairCase& c = GetParam();
+    GameObject* b = nullptr;
+    Build([&](World& w) {
+        AddCollider(Make(w, "A", c.aPose), c.a);
+        b = &Make(w, "B", kFarAway);
+        AddCollider(*b, c.b);
+    });
+    EXPECT_EQ(Frame(), Lines{});
+
+    Place(*b, c.touch);
+    EXPECT_EQ(Frame(), Both("Enter", "A", "B"));
+    EXPECT_EQ(Frame(3), Lines{}) << "a lasting contact is entered once";
+
+    Place(*b, c.miss);
+    EXPECT_EQ(Frame(), Both("Exit", "A", "B"));
+    EXPECT_EQ(Frame(2), Lines{});
+
+    Place(*b, c.touch);
+    EXPECT_EQ(Frame(), Both("Enter", "A", "B"));
+    Place(*b, kFarAway);
+    EXPECT_EQ(Frame(), Both("Exit", "A", "B"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Triggers, ShapePairs,
+    ::testing::Values(
+        PairCase{"BoxBox", Box(1, 1), {}, Box(1, 1), {{0.9f, 0.3f}}, {{1.05f, 0.0f}}},
+        // The circle's box overlaps the square's corner; the circle does not.
+        PairCase{"BoxCircle", Box(1, 1), {}, Circle(0.25f), {{0.7f, 0.0f}}, {{0.7f, 0.7f}}},
+        PairCase{"CircleCircle", Circle(0.5f), {}, Circle(0.5f), {{0.99f, 0.0f}}, {{0.72f, 0.72f}}},
+        PairCase{"RotatedBoxCircle", Box(1, 1), {.angle = 45}, Circle(0.1f), {{0.75f, 0.0f}}, {{0.5f, 0.5f}}},
+        PairCase{"RotatedBoxRotatedBox", Box(1, 1), {.angle = 45}, Box(1, 1), {{1.3f, 0.0f}, 45},
+                 {{1.0f, 1.0f}, 45}},
+        PairCase{"PolygonBox", Polygon(kWedge), {}, Box(0.2f, 0.2f), {{-0.2f, -0.2f}}, {{0.2f, 0.2f}}},
+        PairCase{"ConcavePolygonCircle", Polygon(kCup), {}, Circle(0.2f), {{0.0f, -0.6f}}, {{0.0f, 0.3f}}},
+        PairCase{"ConcavePolygonEdge", Polygon(kCup), {}, Edge({{-0.3f, 0}, {0.3f, 0}}), {{0.0f, -0.7f}},
+                 {{0.0f, 0.3f}}},
+        // A small wedge in the cup's notch; turned over and moved right, its corner reaches the wall.
+        PairCase{"ConcavePolygonTurnedPolygon", Polygon(kCup), {}, Polygon(kWedge), {{0.3f, 0.3f}, 180, {0.6f, 0.6f}},
+                 {{0.0f, 0.3f}, 0, {0.6f, 0.6f}}},
+        PairCase{"EdgeBox", Edge({{-1, -1}, {1, 1}}), {}, Box(0.2f, 0.2f), {{0.5f, 0.5f}}, {{0.3f, 0.0f}}},
+        PairCase{"EdgeCircle", Edge({{-1, -1}, {1, 1}}), {}, Circle(0.1f), {{0.55f, 0.5f}}, {{0.7f, 0.5f}}},
+        // Edges are lines without thickness: a circle 5 mm away does not touch.
+        PairCase{"EdgeCircleCloseBy", Edge({{-1, 0}, {1, 0}}), {}, Circle(0.1f), {{0.0f, 0.095f}}, {{0.0f, 0.105f}}},
+        PairCase{"EdgeBoxCloseBy", Edge({{-1, 0}, {1, 0}}), {}, Box(0.2f, 0.2f), {{0.5f, 0.099f}}, {{0.5f, 0.105f}}},
+        PairCase{"BentEdgeEdge", Edge({{-1, 0}, {0, 1}, {1, 0}}), {}, Edge({{-0.2f, 0}, {0.2f, 0}}),
+                 {{0.0f, 0.9f}}, {{0.0f, 0.5f}}},
+        PairCase{"ScaledBoxCircle", Box(1, 1), {.scale = {2.0f, 0.5f}}, Circle(0.1f), {{0.95f, 0.0f}},
+                 {{0.0f, 0.4f}}},
+        // A circle takes the larger of the two scales.
+        PairCase{"ScaledCircleBox", Circle(0.5f), {.scale = {2.0f, 1.0f}}, Box(0.2f, 0.2f), {{1.05f, 0.0f}},
+                 {{1.2f, 0.0f}}},
+        PairCase{"OffsetBoxCircle", Box(0.5f, 0.5f, {1, 0}), {}, Circle(0.1f), {{1.0f, 0.0f}}, {{0.0f, 0.0f}}},
+        // The offset turns with the object.
+        PairCase{"RotatedOffsetBoxCircle", Box(0.5f, 0.5f, {1, 0}), {.angle = 90}, Circle(0.1f), {{0.0f, 1.0f}},
+                 {{1.0f, 0.0f}}},
+        PairCase{"ScaledOffsetCircleBox", Circle(0.25f, {1, 0}), {.scale = {2.0f, 2.0f}}, Box(0.2f, 0.2f),
+                 {{2.0f, 0.0f}}, {{1.0f, 0.0f}}},
+        PairCase{"MirroredPolygonCircle", Polygon({{0, 0}, {1, 0}, {0, 1}}), {.scale = {-1.0f, 1.0f}}, Circle(0.1f),
+                 {{-0.3f, 0.3f}}, {{0.3f, 0.3f}}},
+        // Only B's rotation changes between touching and not.
+        PairCase{"TurningBarBar", Box(2.0f, 0.2f), {}, Box(2.0f, 0.1f), {{1.2f, 0.0f}}, {{1.2f, 0.0f}, 90}},
+        // Only B's scale changes between touching and not.
+        PairCase{"GrowingCircleBox", Box(1, 1), {}, Circle(0.25f), {{1.0f, 0.0f}, 0, {3.0f, 3.0f}},
+                 {{1.0f, 0.0f}}}),
+    [](const ::testing::TestParamInfo<PairCase>& param) { return std::string(param.param.name); });
+
+TEST_F(Triggers, ChildCollidersMoveTurnAndScaleWithTheirParent) {
+    GameObject* ship = nullptr;
+    Build([&](World& w) {
+        ship = &Make(w, "Ship");
+        AddCollider(Make(w, "Gun", {{2, 0}}, &ship->transform()), Box(0.5f, 0.5f));
+        AddCollider(Make(w, "Target", {{5, 0}}), Circle(0.3f));
+    });
+    EXPECT_EQ(Frame(), Lines{});
+
+    MoveTo(*ship, {3, 0});  // the gun is now at 5
+    EXPECT_EQ(Frame(), Both("Enter", "Gun", "Target")) << "the parent has no collider and hears nothing";
+
+    ship->transform().localRotation = Quaternion::Euler(0, 0, 180);  // the gun swings to 1
+    EXPECT_EQ(Frame(), Both("Exit", "Gun", "Target"));
+
+    ship->transform().localRotation = Quaternion::identity();
+    MoveTo(*ship, {1, 0});
+    ship->transform().localScale = {2, 2, 1};  // the gun sits at 1 + 2 * 2 = 5
+    EXPECT_EQ(Frame(), Both("Enter", "Gun", "Target"));
+
+    // The gun at 4.25: scaled to 1 wide it still reaches the target's 4.7..5.3;
+    // a box that kept its 0.5 would end at 4.5.
+    MoveTo(*ship, {0.25f, 0});
+    EXPECT_EQ(Frame(), Lines{});
+    ship->transform().localScale = {1, 1, 1};  // the gun sits at 2.25
+    EXPECT_EQ(Frame(), Both("Exit", "Gun", "Target"));
+}
+
+TEST_F(Triggers, APolygonScaledUpFromNothingTouchesOnceItReaches) {
+    GameObject* cup = nullptr;
+    Build([&](World& w) {
+        cup = &Make(w, "Cup", {.scale = {0, 0}});
+        AddCollider(*cup, Polygon(kCup));
+        AddCollider(Make(w, "Ball", {{0.9f, 0}}), Circle(0.05f));
+    });
+    // Through the sizes where Box2D would weld the pieces' corners.
+    Lines heard;
+    for (float scale = 0.0f; scale <= 1.0f; scale += scale < 0.02f ? 0.0005f : 0.05f) {
+        cup->transform().localScale = {scale, scale, 1};
+        const Lines lines = Frame();
+        heard.insert(heard.end(), lines.begin(), lines.end());
+    }
+    EXPECT_EQ(heard, Both("Enter", "Ball", "Cup"));
+}
+
+// ---------------------------------------------------------------- who touches
+
+struct TriggerFlags {
+    bool a;
+    bool b;
+    bool touch;
+};
+
+class TriggerFlagPairs : public Triggers, public ::testing::WithParamInterface<TriggerFlags> {};
+
+TEST_P(TriggerFlagPairs, AtLeastOneSideMustBeATrigger) {
+    const TriggerFlags flags = GetParam();
+    Build([&](World& w) {
+        AddCollider(Make(w, "A"), Box(1, 1), flags.a);
+        AddCollider(Make(w, "B", {{0.5f, 0}}), Circle(0.5f), flags.b);
+    });
+    EXPECT_EQ(Frame(), flags.touch ? Both("Enter", "A", "B") : Lines{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Triggers, TriggerFlagPairs,
+                         ::testing::Values(TriggerFlags{true, true, true}, TriggerFlags{true, false, true},
+                                           TriggerFlags{false, true, true}, TriggerFlags{false, false, false}));
+
+TEST_F(Triggers, CollidersOfOneObjectNeverTouchEachOtherButEachPairsWithOthers) {
+    GameObject* other = nullptr;
+    Build([&](World& w) {
+        GameObject& twin = Make(w, "Twin");
+        AddCollider(twin, Box(1, 1));
+        AddCollider(twin, Circle(0.5f, {0.2f, 0}));
+        other = &Make(w, "Other", kFarAway);
+        AddCollider(*other, Circle(0.2f));
+    });
+    EXPECT_EQ(Frame(3), Lines{});
+
+    // One contact per pair of colliders: both of Twin's reach Other.
+    MoveTo(*other, {0.3f, 0});
+    EXPECT_EQ(Frame(), (Lines{"Other.Enter(Twin)", "Other.Enter(Twin)", "Twin.Enter(Other)", "Twin.Enter(Other)"}));
+    MoveTo(*other, {-0.45f, 0.4f});  // inside the box, outside the circle
+    EXPECT_EQ(Frame(), (Lines{"Other.Exit(Twin)", "Twin.Exit(Other)"}));
+    MoveTo(*other, kFarAway.position);
+    EXPECT_EQ(Frame(), (Lines{"Other.Exit(Twin)", "Twin.Exit(Other)"}));
+}
+
+TEST_F(Triggers, LayersTheMatrixIgnoresNeverTouch) {
+    // Everything overlaps at the origin: only the matrix decides.
+    Build([&](World& w) {
+        Physics2D::IgnoreLayerCollision(8, 9);
+        Physics2D::IgnoreLayerCollision(10, 10);
+        const std::pair<const char*, int> objects[] = {{"A8", 8}, {"B9", 9}, {"C8", 8}, {"D0", 0},
+                                                       {"E10", 10}, {"F10", 10}};
+        for (const auto& [name, layer] : objects) {
+            GameObject& object = Make(w, name);
+            object.layer = layer;
+            AddCollider(object, Circle(0.5f));
+        }
+    });
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(9, 8));
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(8, 8));
+
+    Lines expected;
+    for (const auto& [a, b] : std::vector<std::pair<std::string, std::string>>{
+             {"A8", "C8"}, {"A8", "D0"}, {"B9", "D0"}, {"C8", "D0"}, {"A8", "E10"}, {"A8", "F10"}, {"B9", "E10"},
+             {"B9", "F10"}, {"C8", "E10"}, {"C8", "F10"}, {"D0", "E10"}, {"D0", "F10"}}) {
+        const Lines both = Both("Enter", a, b);
+        expected.insert(expected.end(), both.begin(), both.end());
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Frame(), expected);
+}
+
+// ---------------------------------------------------------------- switching off
+
+// B touches A; then something switches B off. `now` is what is heard at
+// once, `atFrameEnd` what the next frame adds; `back`, when set, switches B
+// on again, and the contact begins again on the next frame.
+struct SwitchOff {
+    const char* name;
+    std::function<void(GameObject& b)> act;
+    Lines now;
+    Lines atFrameEnd;
+    std::function<void(GameObject& b)> back;
+};
+
+void PrintTo(const SwitchOff& c, std::ostream* out) { *out << c.name; }
+
+class SwitchingOff : public Triggers, public ::testing::WithParamInterface<SwitchOff> {};
+
+TEST_P(SwitchingOff, EndsTheContact) {
+    const SwitchOff& c = GetParam();
+    GameObject* b = nullptr;
+    Build([&](World& w) {
+        AddCollider(Make(w, "A"), Box(1, 1));
+        GameObject& holder = w.Create("Holder");
+        b = &Make(w, "B", {{0.5f, 0}}, &holder.transform());
+        AddCollider(*b, Circle(0.3f));
+    });
+    ASSERT_EQ(Frame(), Both("Enter", "A", "B"));
+
+    c.act(*b);
+    EXPECT_EQ(Take(), c.now);
+    EXPECT_EQ(Frame(), c.atFrameEnd);
+    EXPECT_EQ(Frame(3), Lines{}) << "the contact ends once";
+
+    if (c.back) {
+        c.back(*b);
+        EXPECT_EQ(Take(), Lines{});
+        EXPECT_EQ(Frame(), Both("Enter", "A", "B"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Triggers, SwitchingOff,
+    ::testing::Values(
+        // The collider's own object is still active: both sides hear the exit.
+        SwitchOff{"DisableCollider", [](GameObject& b) { b.GetComponent<Collider2D>()->SetEnabled(false); },
+                  Both("Exit", "A", "B"), {}, [](GameObject& b) { b.GetComponent<Collider2D>()->SetEnabled(true); }},
+        SwitchOff{"DeactivateObject", [](GameObject& b) { b.SetActive(false); }, {"A.Exit(B)"}, {},
+                  [](GameObject& b) { b.SetActive(true); }},
+        SwitchOff{"DeactivateParent", [](GameObject& b) { b.transform().parent()->gameObject().SetActive(false); },
+                  {"A.Exit(B)"}, {},
+                  [](GameObject& b) { b.transform().parent()->gameObject().SetActive(true); }},
+        SwitchOff{"DestroyObject", [](GameObject& b) { Destroy(b); }, {}, {"A.Exit(B)"}, nullptr},
+        SwitchOff{"DestroyParent", [](GameObject& b) { Destroy(b.transform().parent()->gameObject()); }, {},
+                  {"A.Exit(B)"}, nullptr},
+        SwitchOff{"DestroyCollider", [](GameObject& b) { Destroy(*b.GetComponent<Collider2D>()); }, {},
+                  Both("Exit", "A", "B"), nullptr}),
+    [](const ::testing::TestParamInfo<SwitchOff>& param) { return std::string(param.param.name); });
+
+TEST_F(Triggers, APooledObjectSwitchedOffAndOnAgainReenters) {
+    GameObject* shot = nullptr;
+    Build([&](World& w) {
+        AddCollider(Make(w, "Enemy"), Box(1, 1));
+        shot = &Make(w, "Shot", kFarAway);
+        AddCollider(*shot, Circle(0.1f));
+    });
+    Frame();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        MoveTo(*shot, {0.3f, 0});
+        EXPECT_EQ(Frame(), Both("Enter", "Enemy", "Shot"));
+        shot->SetActive(false);
+        EXPECT_EQ(Take(), Lines{"Enemy.Exit(Shot)"});
+        MoveTo(*shot, kFarAway.position);
+        EXPECT_EQ(Frame(), Lines{});
+        shot->SetActive(true);
+        EXPECT_EQ(Frame(), Lines{});
+    }
+    // Off and on again in place, between two frames: the contact begins anew.
+    MoveTo(*shot, {0.3f, 0});
+    EXPECT_EQ(Frame(), Both("Enter", "Enemy", "Shot"));
+    shot->SetActive(false);
+    shot->SetActive(true);
+    EXPECT_EQ(Take(), Lines{"Enemy.Exit(Shot)"});
+    EXPECT_EQ(Frame(), Both("Enter", "Enemy", "Shot"));
+}
+
+TEST_F(Triggers, ACopyOfATouchingObjectIsAContactOfItsOwn) {
+    GameObject* shot = nullptr;
+    Build([&](World& w) {
+        AddCollider(Make(w, "Enemy"), Box(1, 1));
+        shot = &Make(w, "Shot", {{0.3f, 0}});
+        AddCollider(*shot, Circle(0.1f), false);  // so the shot and its copy do not touch
+    });
+    ASSERT_EQ(Frame(), Both("Enter", "Enemy", "Shot"));
+
+    GameObject& copy = Instantiate(*shot);
+    EXPECT_EQ(Frame(), Both("Enter", "Enemy", "Shot(Clone)"));
+    shot->SetActive(false);
+    EXPECT_EQ(Take(), Lines{"Enemy.Exit(Shot)"}) << "the copy's contact is not the original's";
+    EXPECT_EQ(Frame(), Lines{});
+    copy.SetActive(false);
+    EXPECT_EQ(Take(), Lines{"Enemy.Exit(Shot(Clone))"});
+}
+
+TEST_F(Triggers, AnEdgeWhosePointsChangeAtRunTimeTouchesWhereItNowLies) {
+    EdgeCollider2D* beam = nullptr;
+    Build([&](World& w) {
+        beam = &static_cast<EdgeCollider2D&>(AddCollider(Make(w, "Beam"), Edge({{0, 0}, {1, 0}})));
+        AddCollider(Make(w, "Target", {{3, 0}}), Box(0.4f, 0.4f));
+    });
+    EXPECT_EQ(Frame(), Lines{});
+
+    beam->SetPoints({{0, 0}, {3, 0}});
+    EXPECT_EQ(Frame(), Both("Enter", "Beam", "Target"));
+    for (float length = 3.0f; length < 3.2f; length += 0.05f) {
+        beam->SetPoints({{0, 0}, {length, 0}});  // re-set every frame, still through the target
+        EXPECT_EQ(Frame(), Lines{});
+    }
+    beam->SetPoints({{0, 0}, {1.5f, 0}, {1.5f, 2}});  // bent away before reaching it
+    EXPECT_EQ(Frame(), Both("Exit", "Beam", "Target"));
+    beam->SetPoints({{0, 0}, {1.5f, 0}, {3, 0.1f}});
+    EXPECT_EQ(Frame(), Both("Enter", "Beam", "Target"));
+    beam->SetPoints({});
+    EXPECT_EQ(Frame(), Both("Exit", "Beam", "Target")) << "an edge without segments touches nothing";
+}
+
+// ---------------------------------------------------------------- time
+
+TEST_F(Triggers, NothingBeginsOrEndsInPauseAndContactsCatchUpWhenTimeRuns) {
+    GameObject* b = nullptr;
+    Build([&](World& w) {
+        AddCollider(Make(w, "A"), Box(1, 1));
+        b = &Make(w, "B", {{0.5f, 0}});
+        AddCollider(*b, Circle(0.3f));
+    });
+    ASSERT_EQ(Frame(), Both("Enter", "A", "B"));
+
+    Time::SetTimeScale(0.0f);
+    MoveTo(*b, kFarAway.position);
+    EXPECT_EQ(Frame(5), Lines{});
+    Time::SetTimeScale(1.0f);
+    EXPECT_EQ(Frame(), Both("Exit", "A", "B"));
+
+    Time::SetTimeScale(0.0f);
+    MoveTo(*b, {0.5f, 0});
+    EXPECT_EQ(Frame(5), Lines{});
+    Time::SetTimeScale(1.0f);
+    EXPECT_EQ(Frame(), Both("Enter", "A", "B"));
+
+    // Away and back during the pause: the contact never ended.
+    Time::SetTimeScale(0.0f);
+    MoveTo(*b, kFarAway.position);
+    EXPECT_EQ(Frame(2), Lines{});
+    MoveTo(*b, {0.4f, 0.1f});
+    EXPECT_EQ(Frame(2), Lines{});
+    Time::SetTimeScale(1.0f);
+    EXPECT_EQ(Frame(3), Lines{});
+}
+
+TEST_F(Triggers, SlowTimeStillUpdatesContacts) {
+    GameObject* b = nullptr;
+    Build([&](World& w) {
+        AddCollider(Make(w, "A"), Box(1, 1));
+        b = &Make(w, "B", kFarAway);
+        AddCollider(*b, Circle(0.3f));
+    });
+    Time::SetTimeScale(0.1f);
+    Frame();
+    MoveTo(*b, {0.5f, 0});
+    EXPECT_EQ(Frame(), Both("Enter", "A", "B"));
+    MoveTo(*b, kFarAway.position);
+    EXPECT_EQ(Frame(), Both("Exit", "A", "B"));
+}
+
+// ---------------------------------------------------------------- inside a dispatch
+
+TEST_F(Triggers, AShotSwitchedOffByTheFirstEnemyItHitsReachesNoOther) {
+    GameObject* shot = nullptr;
+    Build([&](World& w) {
+        for (const char* name : {"E1", "E2"}) {
+            GameObject& enemy = Make(w, name, {{name[1] == '1' ? -0.3f : 0.3f, 0}});
+            AddCollider(enemy, Box(0.5f, 0.5f));
+            enemy.GetComponent<TriggerProbe>()->hook = [](TriggerProbe&, bool enter, Collider2D& other) {
+                if (enter && other.gameObject().name == "Shot") other.gameObject().SetActive(false);
+            };
+        }
+        shot = &Make(w, "Shot", kFarAway);
+        AddCollider(*shot, Box(1, 0.2f));  // wide enough to reach both
+    });
+    Frame();
+
+    MoveTo(*shot, {0, 0});
+    h.RunFrames(1);
+    ASSERT_FALSE(log.empty());
+    const Lines lines = std::exchange(log, {});  // in call order
+    // The enemy that heard first ends the shot; the other never hears of it.
+    const std::string first = lines.front().starts_with("E1") || lines.front().find("(E1)") != std::string::npos ? "E1"
+                                                                                                                  : "E2";
+    const std::string second = first == "E1" ? "E2" : "E1";
+    Lines enemyLines;
+    for (const std::string& line : lines) {
+        EXPECT_FALSE(line.starts_with(second)) << line;
+        EXPECT_NE(line, "Shot.Enter(" + second + ")");
+        EXPECT_FALSE(line.starts_with("Shot.Exit")) << "the shot is off: " << line;
+        if (line.starts_with(first)) enemyLines.push_back(line);
+    }
+    EXPECT_EQ(enemyLines, (Lines{first + ".Enter(Shot)", first + ".Exit(Shot)"}));
+    EXPECT_EQ(Frame(3), Lines{});
+}
+
+// Whichever side moved in, the enemy hears the enter before the exit its
+// shot causes by switching itself off on the hit.
+class SelfSwitchOff : public Triggers, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SelfSwitchOff, TheOtherSideHearsEnterBeforeExit) {
+    const bool shotMoves = GetParam();
+    GameObject* shot = nullptr;
+    GameObject* enemy = nullptr;
+    Build([&](World& w) {
+        enemy = &Make(w, "Enemy", shotMoves ? Pose{} : kFarAway);
+        AddCollider(*enemy, Box(1, 1));
+        shot = &Make(w, "Shot", shotMoves ? kFarAway : Pose{});
+        AddCollider(*shot, Circle(0.1f));
+        shot->GetComponent<TriggerProbe>()->hook = [](TriggerProbe& self, bool enter, Collider2D&) {
+            if (enter) self.gameObject().SetActive(false);
+        };
+    });
+    Frame();
+    MoveTo(shotMoves ? *shot : *enemy, {0.2f, 0});
+    h.RunFrames(1);
+    const Lines lines = std::exchange(log, {});  // in call order
+    const auto enter = std::find(lines.begin(), lines.end(), "Enemy.Enter(Shot)");
+    const auto exit = std::find(lines.begin(), lines.end(), "Enemy.Exit(Shot)");
+    ASSERT_NE(enter, lines.end());
+    ASSERT_NE(exit, lines.end());
+    EXPECT_LT(enter, exit);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Shot.Enter(Enemy)"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Shot.Exit(Enemy)"), 0);
+    EXPECT_EQ(lines.size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Triggers, SelfSwitchOff, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return std::string(param.param ? "ShotMovesIn" : "EnemyMovesIn");
+                         });
+
+TEST_F(Triggers, AComponentSwitchingItsObjectOffStopsTheCallsToTheComponentsAfterIt) {
+    GameObject* visitor = nullptr;
+    Build([&](World& w) {
+        GameObject& host = w.Create("Host");
+        auto& first = host.AddComponent<TriggerProbe>(log, "Host#1");
+        host.AddComponent<TriggerProbe>(log, "Host#2");
+        AddCollider(host, Box(1, 1));
+        first.hook = [](TriggerProbe& self, bool enter, Collider2D&) {
+            if (enter) self.gameObject().SetActive(false);
+        };
+        visitor = &Make(w, "Visitor", kFarAway);
+        AddCollider(*visitor, Circle(0.2f));
+    });
+    Frame();
+    MoveTo(*visitor, {0, 0});
+    EXPECT_EQ(Frame(), (Lines{"Host#1.Enter(Visitor)", "Visitor.Enter(Host)", "Visitor.Exit(Host)"}));
+}
+
+TEST_F(Triggers, CallbacksReachDisabledComponents) {
+    GameObject* b = nullptr;
+    Build([&](World& w) {
+        AddCollider(Make(w, "A"), Box(1, 1));
+        b = &Make(w, "B", kFarAway);
+        AddCollider(*b, Circle(0.3f));
+        b->GetComponent<TriggerProbe>()->SetEnabled(false);
+    });
+    Frame();
+    MoveTo(*b, {0.5f, 0});
+    EXPECT_EQ(Frame(), Both("Enter", "A", "B"));
+    MoveTo(*b, kFarAway.position);
+    EXPECT_EQ(Frame(), Both("Exit", "A", "B"));
+}
+
+TEST_F(Triggers, CollidersAddedFromACallbackWhileContactsEndDoNotDisturbTheExits) {
+    GameObject* b = nullptr;
+    GameObject* spark = nullptr;
+    Build([&](World& w) {
+        GameObject& a = Make(w, "A");
+        AddCollider(a, Box(1, 1));
+        b = &Make(w, "B", {{0.2f, 0}});
+        AddCollider(*b, Circle(0.3f));
+        AddCollider(Make(w, "C", {{-0.2f, 0}}), Circle(0.3f));
+        spark = &w.Create("Spark");
+        spark->SetActive(false);
+        AddCollider(*spark, Circle(0.1f));
+        // Enough new colliders to make the contact layer grow its tables mid-call.
+        a.GetComponent<TriggerProbe>()->hook = [&](TriggerProbe&, bool enter, Collider2D&) {
+            if (enter) return;
+            for (int i = 0; i < 600; ++i) {
+                GameObject& copy = Instantiate(*spark);
+                Place(copy, {{100.0f + static_cast<float>(i), 0}});
+                copy.SetActive(true);
+            }
+        };
+    });
+    Frame();
+    b->SetActive(false);  // ends B-A and B-C
+    Lines expected{"A.Exit(B)", "C.Exit(B)"};
+    EXPECT_EQ(Take(), expected);
+    MoveTo(*b, kFarAway.position);
+    b->SetActive(true);
+    EXPECT_EQ(Frame(), Lines{}) << "the sparks lie far away";
+}
+
+// ---------------------------------------------------------------- against Box2D's world
+
+// A tiny deterministic source, so the motion is the same on every standard library.
+class Lcg {
+public:
+    explicit Lcg(std::uint64_t seed) : state_(seed) {}
+    float Uniform(float lo, float hi) {
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        const auto bits = static_cast<std::uint32_t>(state_ >> 40);  // 24 bits
+        return lo + (hi - lo) * static_cast<float>(bits) / 16777216.0f;
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+struct Mover {
+    Shape shape;
+    Vector2 position;
+    Vector2 velocity;
+    float angle;  // degrees
+    float spin;   // degrees per frame
+};
+
+std::vector<Mover> MakeMovers(int count, float half, std::uint64_t seed) {
+    Lcg random(seed);
+    std::vector<Mover> movers;
+    for (int i = 0; i < count; ++i) {
+        Shape shape;
+        switch (i % 4) {
+            case 0: shape = Box(random.Uniform(0.2f, 1.2f), random.Uniform(0.2f, 1.2f)); break;
+            case 1: shape = Circle(random.Uniform(0.1f, 0.6f), {random.Uniform(-0.2f, 0.2f), 0}); break;
+            case 2: {
+                const int corners = 3 + i % 5;
+                std::vector<Vector2> points;
+                for (int k = 0; k < corners; ++k) {
+                    const float turn = 6.2831853f * static_cast<float>(k) / static_cast<float>(corners);
+                    const float r = random.Uniform(0.3f, 0.7f);
+                    points.push_back({r * std::cos(turn), r * std::sin(turn)});
+                }
+                shape = Polygon(points);
+                break;
+            }
+            default: shape = Polygon({{0, 0}, {1, 0}, {1, 0.3f}, {0.3f, 0.3f}, {0.3f, 1}, {0, 1}}); break;  // an L
+        }
+        movers.push_back({shape,
+                          {random.Uniform(-half, half), random.Uniform(-half, half)},
+                          {random.Uniform(-0.08f, 0.08f), random.Uniform(-0.08f, 0.08f)},
+                          random.Uniform(0, 360),
+                          i % 3 == 0 ? 0.0f : random.Uniform(-4, 4)});
+    }
+    return movers;
+}
+
+void Advance(std::vector<Mover>& movers, float half) {
+    for (Mover& m : movers) {
+        m.position += m.velocity;
+        if (std::fabs(m.position.x) > half) m.velocity.x = -m.velocity.x;
+        if (std::fabs(m.position.y) > half) m.velocity.y = -m.velocity.y;
+        m.angle += m.spin;
+    }
+}
+
+using ContactEvent = std::tuple<int, int, int, bool>;  // frame, lower index, higher index, begins
+
+// Records each contact once, from the side with the lower index.
+class ContactRecorder : public Behaviour {
+public:
+    ContactRecorder(std::set<ContactEvent>& events, const int& frame, int index)
+        : events_(&events), frame_(&frame), index_(index) {}
+    void OnTriggerEnter2D(Collider2D& other) override { Note(other, true); }
+    void OnTriggerExit2D(Collider2D& other) override { Note(other, false); }
+
+private:
+    void Note(Collider2D& other, bool begins) {
+        const int peer = other.gameObject().GetComponent<ContactRecorder>()->index_;
+        if (index_ < peer) {
+            EXPECT_TRUE(events_->insert({*frame_, index_, peer, begins}).second) << "reported twice";
+        }
+    }
+
+    std::set<ContactEvent>* events_;
+    const int* frame_;
+    int index_;
+};
+
+// Box2D reports fixture pairs; a collider pair touches while any of its
+// fixture pairs does.
+class Box2DRecorder : public b2ContactListener {
+public:
+    Box2DRecorder(std::set<ContactEvent>& events, const int& frame) : events_(&events), frame_(&frame) {}
+
+    void BeginContact(b2Contact* contact) override { Note(contact, +1); }
+    void EndContact(b2Contact* contact) override { Note(contact, -1); }
+
+private:
+    void Note(b2Contact* contact, int change) {
+        const auto a = static_cast<int>(contact->GetFixtureA()->GetBody()->GetUserData().pointer);
+        const auto b = static_cast<int>(contact->GetFixtureB()->GetBody()->GetUserData().pointer);
+        const std::pair<int, int> key = std::minmax(a, b);
+        int& touching = touching_[key];
+        touching += change;
+        if ((change > 0 && touching == 1) || (change < 0 && touching == 0)) {
+            EXPECT_TRUE(events_->insert({*frame_, key.first, key.second, change > 0}).second);
+        }
+    }
+
+    std::set<ContactEvent>* events_;
+    const int* frame_;
+    std::map<std::pair<int, int>, int> touching_;
+};
+
+// The angle our contacts see, from the same rotation the object has.
+float PlanarAngle(const Transform& transform) {
+    const Vector3 right = transform.rotation() * Vector3::right();
+    return std::atan2(right.y, right.x);
+}
+
+TEST_F(Triggers, ReportTheSameBeginsAndEndsAsBox2DsWorldOnTheSameMotion) {
+    constexpr int kColliders = 50;
+    constexpr int kFrames = 200;
+    constexpr float kHalf = 5.0f;
+    std::vector<Mover> movers = MakeMovers(kColliders, kHalf, 20240611);
+
+    int frame = 0;
+    std::set<ContactEvent> ours;
+    std::set<ContactEvent> theirs;
+    std::vector<GameObject*> objects;
+    Build([&](World& w) {
+        for (int i = 0; i < kColliders; ++i) {
+            GameObject& object = w.Create("C" + std::to_string(i));
+            Place(object, {movers[static_cast<std::size_t>(i)].position, movers[static_cast<std::size_t>(i)].angle});
+            AddCollider(object, movers[static_cast<std::size_t>(i)].shape);
+            object.AddComponent<ContactRecorder>(ours, frame, i);
+            objects.push_back(&object);
+        }
+    });
+
+    // The same shapes as sensors on dynamic bodies, without gravity or sleep.
+    b2World world(b2Vec2(0.0f, 0.0f));
+    Box2DRecorder recorder(theirs, frame);
+    world.SetContactListener(&recorder);
+    std::vector<b2Body*> bodies;
+    for (int i = 0; i < kColliders; ++i) {
+        const Mover& m = movers[static_cast<std::size_t>(i)];
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.allowSleep = false;
+        def.userData.pointer = static_cast<std::uintptr_t>(i);
+        b2Body* body = world.CreateBody(&def);
+        auto addFixture = [&](const b2Shape& shape) {
+            b2FixtureDef fixture;
+            fixture.shape = &shape;
+            fixture.isSensor = true;
+            fixture.density = 1.0f;
+            body->CreateFixture(&fixture);
+        };
+        switch (m.shape.kind) {
+            case ColliderShape::Box: {
+                b2PolygonShape box;
+                box.SetAsBox(m.shape.size.x * 0.5f, m.shape.size.y * 0.5f);
+                box.m_radius = 0.0f;  // Box2D's skin would make its boxes touch sooner
+                addFixture(box);
+                break;
+            }
+            case ColliderShape::Circle: {
+                b2CircleShape circle;
+                circle.m_p.Set(m.shape.offset.x, m.shape.offset.y);
+                circle.m_radius = m.shape.radius;
+                addFixture(circle);
+                break;
+            }
+            case ColliderShape::Polygon:
+                for (const auto& piece : SplitIntoConvexPieces(m.shape.points, b2_maxPolygonVertices)) {
+                    b2Vec2 points[b2_maxPolygonVertices];
+                    for (std::size_t k = 0; k < piece.size(); ++k) points[k].Set(piece[k].x, piece[k].y);
+                    b2PolygonShape polygon;
+                    polygon.Set(points, static_cast<int32>(piece.size()));
+                    polygon.m_radius = 0.0f;
+                    addFixture(polygon);
+                }
+                break;
+            case ColliderShape::Edge: break;
+        }
+        bodies.push_back(body);
+    }
+
+    for (frame = 0; frame < kFrames; ++frame) {
+        if (frame > 0) Advance(movers, kHalf);
+        for (int i = 0; i < kColliders; ++i) {
+            const Mover& m = movers[static_cast<std::size_t>(i)];
+            Place(*objects[static_cast<std::size_t>(i)], {m.position, m.angle});
+            bodies[static_cast<std::size_t>(i)]->SetTransform(
+                b2Vec2(m.position.x, m.position.y), PlanarAngle(objects[static_cast<std::size_t>(i)]->transform()));
+        }
+        h.RunFrames(1);
+        world.Step(1.0f / 60.0f, 1, 1);
+    }
+
+    // The motion must really make and break contacts for the comparison to mean anything.
+    const auto begins = std::count_if(ours.begin(), ours.end(), [](const ContactEvent& e) { return std::get<3>(e); });
+    EXPECT_GT(begins, 100);
+    EXPECT_GT(ours.size() - static_cast<std::size_t>(begins), 100u);
+    std::vector<ContactEvent> onlyOurs;
+    std::vector<ContactEvent> onlyTheirs;
+    std::set_difference(ours.begin(), ours.end(), theirs.begin(), theirs.end(), std::back_inserter(onlyOurs));
+    std::set_difference(theirs.begin(), theirs.end(), ours.begin(), ours.end(), std::back_inserter(onlyTheirs));
+    EXPECT_TRUE(onlyOurs.empty()) << onlyOurs.size() << " events only we reported, the first at frame "
+                                  << std::get<0>(onlyOurs.front());
+    EXPECT_TRUE(onlyTheirs.empty()) << onlyTheirs.size() << " events only Box2D reported, the first at frame "
+                                    << std::get<0>(onlyTheirs.front());
+}
+
+}  // namespace
