@@ -122,8 +122,8 @@ void LevelGenerator::BuildInitialChain() {
         if (original == nullptr) {
             // Nothing in the scene may follow the last piece; a shorter strip
             // beats a piece that does not fit.
-            Log::Warning("initial chain: no terrain piece may follow \"" + activeTerrain->name + "\"; the chain ends at " +
-                         std::to_string(placed) + " pieces");
+            Log::Warning("initial chain: no terrain piece may follow \"" + activeTerrain->name +
+                         "\"; the chain ends at " + std::to_string(placed) + " pieces");
             return;
         }
         GameObject& copy = platform::Instantiate(original->gameObject());
@@ -201,7 +201,8 @@ platform::Routine LevelGenerator::StageChange() {
     co_await platform::Seconds{kCurtainWait};
 
     ++currentStage;
-    const int next = levels.Draw(platform::SceneManager::GetActiveSceneBuildIndex(), platform::Engine::Current().random());
+    const int next =
+        levels.Draw(platform::SceneManager::GetActiveSceneBuildIndex(), platform::Engine::Current().random());
     terrainsPassed = 0;
     MoveBg::hasBridge = false;
     platform::SceneManager::LoadScene(next);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "core/MoveBg.h"
@@ -54,7 +53,7 @@ public:
     platform::Ref<platform::GameObject> activeTerrain;
     platform::Ref<MoveBg> activeTerrainProperties;
     platform::Ref<platform::GameObject> snapObject;
-    std::vector<int> availableTerrainIndexes;  // scratch: candidate child indices
+    std::vector<int> availableTerrainIndexes;    // scratch: candidate child indices
     platform::Ref<MoveBg> newTerrainProperties;  // scratch: the candidate being tested
 
     // Boss side. The boss writes its terrain kind here when asked

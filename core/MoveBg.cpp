@@ -68,8 +68,8 @@ void MoveBg::Update() {
     if (bossTime) builder->RepositionSingleTerrainForBoss();
 
     const bool isBridge = gameObject().name.find(kBridgeMark) != std::string::npos;
-    switch (CountedPieceOutcome(builder->terenaUPocetku, LevelGenerator::terrainsPassed, bossTime, isBridge,
-                                hasBridge)) {
+    switch (
+        CountedPieceOutcome(builder->terenaUPocetku, LevelGenerator::terrainsPassed, bossTime, isBridge, hasBridge)) {
         case CountOutcome::EnterBossTime:
             builder->RepositionTerrainForBoss(stageSelected);
             if (rig != nullptr) rig->bossTime = true;

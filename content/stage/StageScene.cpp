@@ -29,10 +29,11 @@ namespace {
 std::shared_ptr<const platform::AnimationClip> CurtainClip() {
     // Shared by every stage scene, as one clip asset would be.
     static const auto clip = [] {
-        auto made = std::make_shared<platform::AnimationClip>(LevelGenerator::kCurtainClip,
-                                                              kStageFamily.curtainClipLength);
-        made->Animate("", platform::AnimatedProperty::PositionY,
-                      platform::AnimationCurve::Line(0.0f, kStageFamily.curtainOpenY, kStageFamily.curtainClipLength, 0.0f));
+        auto made =
+            std::make_shared<platform::AnimationClip>(LevelGenerator::kCurtainClip, kStageFamily.curtainClipLength);
+        made->Animate(
+            "", platform::AnimatedProperty::PositionY,
+            platform::AnimationCurve::Line(0.0f, kStageFamily.curtainOpenY, kStageFamily.curtainClipLength, 0.0f));
         return std::shared_ptr<const platform::AnimationClip>(std::move(made));
     }();
     return clip;

@@ -33,16 +33,16 @@ inline constexpr std::array<StageSceneEntry, 7> kStageScenes{{
 
 // The rig, the cameras and where the strip starts.
 struct StageFamilyValues {
-    float scrollSpeed;         // world units per second, the rig's default
-    float orthographicSize;    // half the view's height; at least 12 so that what has left the
-                               // bottom of the view is more than 12 units below the camera
-    float cameraDepth;         // the main camera's z: in front of every boss depth
-    float firstPieceY;         // the first piece starts at the bottom of the view
-    float parkedX;             // free pieces wait out of view, to the side
-    float guiCameraX;          // the interface camera looks at its own corner of the world
-    float curtainOpenY;        // the loading curtain's rest above the interface view
-    float curtainClipLength;   // seconds for the curtain to close
-    int piecesInChain;         // initial chain of the stage builder
+    float scrollSpeed;        // world units per second, the rig's default
+    float orthographicSize;   // half the view's height; at least 12 so that what has left the
+                              // bottom of the view is more than 12 units below the camera
+    float cameraDepth;        // the main camera's z: in front of every boss depth
+    float firstPieceY;        // the first piece starts at the bottom of the view
+    float parkedX;            // free pieces wait out of view, to the side
+    float guiCameraX;         // the interface camera looks at its own corner of the world
+    float curtainOpenY;       // the loading curtain's rest above the interface view
+    float curtainClipLength;  // seconds for the curtain to close
+    int piecesInChain;        // initial chain of the stage builder
 };
 
 inline constexpr StageFamilyValues kStageFamily{

@@ -42,8 +42,8 @@ private:
 // One terrain piece of a stage scene, as the level designer lays it out.
 struct TerrainPiece {
     std::string_view name;
-    int kind = 0;              // its own terrain kind
-    KindList follows;          // kinds that may come after it
+    int kind = 0;      // its own terrain kind
+    KindList follows;  // kinds that may come after it
     int minimumStage = 1;
     bool notAvailableUntilBoss = false;
     bool storedTaken = false;  // stored as already in the strip (the first piece)

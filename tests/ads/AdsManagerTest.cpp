@@ -68,7 +68,9 @@ protected:
         return *AdsManager::Instance();
     }
 
-    std::vector<std::string>& Heard(const char* path) { return GameObject::Find(path)->GetComponent<AnswerProbe>()->heard; }
+    std::vector<std::string>& Heard(const char* path) {
+        return GameObject::Find(path)->GetComponent<AnswerProbe>()->heard;
+    }
 
     int Recorded(const std::string& call, const std::string& result) {
         int count = 0;

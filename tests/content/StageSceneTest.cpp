@@ -139,7 +139,8 @@ TEST_P(EveryStageScene, HasItsRigCamerasCurtainStripCanvasAndServices) {
     EXPECT_EQ(camera->transform().parent()->gameObject().GetComponent<GameManager>(), GameManager::Instance());
     EXPECT_FLOAT_EQ(GameManager::Instance()->speed, 4.0f);
 
-    GameObject* holder = GameObject::Find(std::string(content::kGuiCameraObject) + "/" + LevelGenerator::kLoadingHolderName);
+    GameObject* holder =
+        GameObject::Find(std::string(content::kGuiCameraObject) + "/" + LevelGenerator::kLoadingHolderName);
     ASSERT_NE(holder, nullptr);
     auto* curtain = holder->transform().GetChild(0).gameObject().GetComponent<platform::Animation>();
     ASSERT_NE(curtain, nullptr);

@@ -69,10 +69,11 @@ TEST(StageBag, FirstFillingGivesEachOfTwoToSevenOnce) {
 
 TEST(StageBag, DrawTakesTheEntryAtThePickedPositionOfTheIncreasingFill) {
     StageBag bag;
-    EXPECT_EQ(bag.Draw(1, [](int count) {
+    const auto third = [](int count) {
         EXPECT_EQ(count, 6);
         return 2;
-    }), 4);
+    };
+    EXPECT_EQ(bag.Draw(1, third), 4);
     EXPECT_EQ(bag.entries(), (std::vector<int>{2, 3, 5, 6, 7}));
 
     // Empty it, then a refill leaving scene 5 is 1, 2, 3, 4, 6, 7 in that order.

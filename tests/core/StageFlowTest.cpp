@@ -56,16 +56,17 @@ TEST_P(BridgeTable, ChoosesTheBridgeByLookAndKinds) {
 
 INSTANTIATE_TEST_SUITE_P(
     WoodsDarkWoodsAndOthers, BridgeTable,
-    ::testing::Values(BridgeCase{Look::darkWoods, 0, 2, gw::kBossBridge}, BridgeCase{Look::darkWoods, 3, 2, gw::kBossBridge},
-                      BridgeCase{Look::darkWoods, 5, 2, nullptr}, BridgeCase{Look::darkWoods, 1, 0, nullptr},
-                      BridgeCase{Look::darkWoods, 0, 0, nullptr}, BridgeCase{Look::woods, 0, 2, gw::kBossBridge},
-                      BridgeCase{Look::woods, 3, 2, gw::kBossBridge}, BridgeCase{Look::woods, 5, 2, gw::kBossBridge},
-                      BridgeCase{Look::woods, 1, 0, gw::kBossBridge2}, BridgeCase{Look::woods, 2, 0, gw::kBossBridge2},
-                      BridgeCase{Look::woods, 4, 0, gw::kBossBridge2}, BridgeCase{Look::woods, 1, 2, nullptr},
-                      BridgeCase{Look::woods, 0, 0, nullptr}, BridgeCase{Look::woods, 0, -1, nullptr},
-                      BridgeCase{Look::ice, 0, 2, nullptr}, BridgeCase{Look::lava, 1, 0, nullptr},
-                      BridgeCase{Look::sea, 3, 2, nullptr}, BridgeCase{Look::tropic, 2, 0, nullptr},
-                      BridgeCase{Look::jungle, 5, 2, nullptr}, BridgeCase{Look::wasteland, 4, 0, nullptr}));
+    ::testing::Values(BridgeCase{Look::darkWoods, 0, 2, gw::kBossBridge},
+                      BridgeCase{Look::darkWoods, 3, 2, gw::kBossBridge}, BridgeCase{Look::darkWoods, 5, 2, nullptr},
+                      BridgeCase{Look::darkWoods, 1, 0, nullptr}, BridgeCase{Look::darkWoods, 0, 0, nullptr},
+                      BridgeCase{Look::woods, 0, 2, gw::kBossBridge}, BridgeCase{Look::woods, 3, 2, gw::kBossBridge},
+                      BridgeCase{Look::woods, 5, 2, gw::kBossBridge}, BridgeCase{Look::woods, 1, 0, gw::kBossBridge2},
+                      BridgeCase{Look::woods, 2, 0, gw::kBossBridge2}, BridgeCase{Look::woods, 4, 0, gw::kBossBridge2},
+                      BridgeCase{Look::woods, 1, 2, nullptr}, BridgeCase{Look::woods, 0, 0, nullptr},
+                      BridgeCase{Look::woods, 0, -1, nullptr}, BridgeCase{Look::ice, 0, 2, nullptr},
+                      BridgeCase{Look::lava, 1, 0, nullptr}, BridgeCase{Look::sea, 3, 2, nullptr},
+                      BridgeCase{Look::tropic, 2, 0, nullptr}, BridgeCase{Look::jungle, 5, 2, nullptr},
+                      BridgeCase{Look::wasteland, 4, 0, nullptr}));
 
 struct CountCase {
     int passed;
@@ -314,22 +315,19 @@ TEST_P(BridgeStrip, BossIsSummonedOnceAtTheBridgeOrTheEighthPiece) {
     EXPECT_EQ(LogCount("is called"), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Looks, BridgeStrip,
-    ::testing::Values(BridgeStripCase{Look::woods, 1, 0, gw::kBossBridge2, 9},
-                      BridgeStripCase{Look::woods, 0, 2, gw::kBossBridge, 9},
-                      BridgeStripCase{Look::darkWoods, 3, 2, gw::kBossBridge, 9},
-                      BridgeStripCase{Look::darkWoods, 5, 2, nullptr, 8},
-                      BridgeStripCase{Look::woods, 1, 2, nullptr, 8}, BridgeStripCase{Look::ice, 0, 2, nullptr, 8},
-                      BridgeStripCase{Look::lava, 1, 0, nullptr, 8}));
+INSTANTIATE_TEST_SUITE_P(Looks, BridgeStrip,
+                         ::testing::Values(BridgeStripCase{Look::woods, 1, 0, gw::kBossBridge2, 9},
+                                           BridgeStripCase{Look::woods, 0, 2, gw::kBossBridge, 9},
+                                           BridgeStripCase{Look::darkWoods, 3, 2, gw::kBossBridge, 9},
+                                           BridgeStripCase{Look::darkWoods, 5, 2, nullptr, 8},
+                                           BridgeStripCase{Look::woods, 1, 2, nullptr, 8},
+                                           BridgeStripCase{Look::ice, 0, 2, nullptr, 8},
+                                           BridgeStripCase{Look::lava, 1, 0, nullptr, 8}));
 
 TEST_F(StripTest, ALaterPieceNamedBridgeDoesNotSummonAgain) {
     pieces = Strip(0, 3, 0);
-    pieces.push_back({.name = "OldBridgeCrossing",
-                      .kind = 3,
-                      .follows = {3},
-                      .notAvailableUntilBoss = true,
-                      .length = kShortPiece});
+    pieces.push_back(
+        {.name = "OldBridgeCrossing", .kind = 3, .follows = {3}, .notAvailableUntilBoss = true, .length = kShortPiece});
     LevelGenerator& builder = Load(3);
     GameManager::canMove = true;
 
