@@ -9,15 +9,6 @@
 
 namespace platform {
 
-namespace {
-
-AnimationSystem* CurrentSystem() {
-    Engine* engine = Engine::TryCurrent();
-    return engine != nullptr ? &engine->animation() : nullptr;
-}
-
-}  // namespace
-
 Animation::Animation(const Animation& other)
     : Behaviour(other), playAutomatically(other.playAutomatically), defaultState_(other.defaultState_) {
     states_.reserve(other.states_.size());
@@ -78,7 +69,7 @@ void Animation::StartState(AnimationState& state) {
     state.fromInclusive_ = true;
     state.lastTime_ = state.time;
     ++state.serial_;
-    AnimationSystem* system = CurrentSystem();
+    AnimationSystem* system = AnimationSystem::Current();
     state.heldPass_ = system != nullptr && system->advancing() ? system->pass() : 0;
     state.playback_.Bind(gameObject(), *state.clip_);
 }
@@ -151,12 +142,12 @@ bool Animation::IsPlaying(Name clip) const {
 bool Animation::isPlaying() const { return AnyPlaying(); }
 
 void Animation::OnEnable() {
-    if (AnimationSystem* system = CurrentSystem()) system->Add(*this);
+    if (AnimationSystem* system = AnimationSystem::Current()) system->Add(*this);
     if (playAutomatically && defaultState_ >= 0) Play();
 }
 
 void Animation::OnDisable() {
-    if (AnimationSystem* system = CurrentSystem()) system->Remove(*this);
+    if (AnimationSystem* system = AnimationSystem::Current()) system->Remove(*this);
 }
 
 void Animation::Advance(float deltaTime, std::uint64_t pass) {

@@ -1,11 +1,18 @@
 #include "platform/AnimationSystem.h"
 
+#include "platform/Engine.h"
+
 #include <algorithm>
 
 #include "platform/Animation.h"
 #include "platform/Animator.h"
 
 namespace platform {
+
+AnimationSystem* AnimationSystem::Current() {
+    Engine* engine = Engine::TryCurrent();
+    return engine != nullptr ? &engine->animation() : nullptr;
+}
 
 template <class T>
 void AnimationSystem::AddTo(std::vector<T*>& list, T& item) {

@@ -15,6 +15,9 @@ class Animator;
 // and off do not allocate.
 class AnimationSystem {
 public:
+    // The running engine's, or null when none runs.
+    static AnimationSystem* Current();
+
     void Add(Animation& animation);
     void Remove(Animation& animation);
     void Add(Animator& animator);

@@ -9,15 +9,6 @@
 
 namespace platform {
 
-namespace {
-
-AnimationSystem* CurrentSystem() {
-    Engine* engine = Engine::TryCurrent();
-    return engine != nullptr ? &engine->animation() : nullptr;
-}
-
-}  // namespace
-
 Animator::Animator(const Animator& other)
     : Behaviour(other),
       speed(other.speed),
@@ -83,7 +74,7 @@ void Animator::Play(Name state, int layer, float normalizedTime) {
     }
     const bool keepGoing = std::isinf(normalizedTime) && normalizedTime < 0.0f;
     if (keepGoing && index == current_) return;
-    AnimationSystem* system = CurrentSystem();
+    AnimationSystem* system = AnimationSystem::Current();
     Enter(index, keepGoing ? 0.0f : normalizedTime, system != nullptr && system->advancing());
 }
 
@@ -95,7 +86,7 @@ void Animator::Enter(std::int32_t state, float normalizedTime, bool hold) {
     time_ = elapsed_;
     fromInclusive_ = true;
     ++serial_;
-    AnimationSystem* system = CurrentSystem();
+    AnimationSystem* system = AnimationSystem::Current();
     heldPass_ = hold && system != nullptr ? system->pass() : 0;
     if (entered.clip) playback_.Bind(gameObject(), *entered.clip);
 }
@@ -172,7 +163,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
 }
 
 void Animator::OnEnable() {
-    if (AnimationSystem* system = CurrentSystem()) system->Add(*this);
+    if (AnimationSystem* system = AnimationSystem::Current()) system->Add(*this);
     if (!controller_ || controller_->defaultState() < 0) return;
     if (restartOnEnable_ && !keepStateOnDisable) {
         ResetParameters();
@@ -180,13 +171,13 @@ void Animator::OnEnable() {
     }
     restartOnEnable_ = false;
     if (current_ < 0) {
-        AnimationSystem* system = CurrentSystem();
+        AnimationSystem* system = AnimationSystem::Current();
         Enter(controller_->defaultState(), 0.0f, system != nullptr && system->advancing());
     }
 }
 
 void Animator::OnDisable() {
-    if (AnimationSystem* system = CurrentSystem()) system->Remove(*this);
+    if (AnimationSystem* system = AnimationSystem::Current()) system->Remove(*this);
     restartOnEnable_ = true;
 }
 

@@ -29,34 +29,23 @@ bool AabbOverlap(const b2AABB& a, const b2AABB& b) {
 // Collects the bodies whose proxies overlap a box.
 struct TreeQuery {
     std::vector<std::uint32_t>* out;
-    bool QueryCallback(std::int32_t proxy);
     const b2DynamicTree* tree;
+    bool QueryCallback(std::int32_t proxy) {
+        out->push_back(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(tree->GetUserData(proxy))));
+        return true;
+    }
 };
-
-bool TreeQuery::QueryCallback(std::int32_t proxy) {
-    const auto data = reinterpret_cast<std::uintptr_t>(tree->GetUserData(proxy));
-    out->push_back(static_cast<std::uint32_t>(data >> 32));
-    return true;
-}
 
 Physics2DWorld::Physics2DWorld(const LayerTable& layers) : layers_(layers) {
     bodies_.reserve(256);
     events_.reserve(128);
+    enters_.reserve(64);
     moved_.reserve(256);
+    queries_.reserve(256);
     candidates_.reserve(64);
 }
 
 Physics2DWorld::~Physics2DWorld() = default;
-
-void* Physics2DWorld::ProxyData(std::uint32_t body, std::uint32_t child) {
-    return reinterpret_cast<void*>((std::uintptr_t{body} << 32) | child);
-}
-
-void Physics2DWorld::FromProxyData(void* data, std::uint32_t& body, std::uint32_t& child) {
-    const auto bits = reinterpret_cast<std::uintptr_t>(data);
-    body = static_cast<std::uint32_t>(bits >> 32);
-    child = static_cast<std::uint32_t>(bits & 0xFFFFFFFFu);
-}
 
 // ---------------------------------------------------------------- membership
 
@@ -81,7 +70,7 @@ void Physics2DWorld::Register(Collider2D& collider) {
     body.colliderId = collider.id();
     body.touching = 0;
     Sync(index);
-    CreateProxies(body, index);
+    CreateProxy(body, index);
     body.active = true;
     ++active_;
     body.moved = true;  // a newcomer is tested against everything it overlaps
@@ -94,7 +83,7 @@ void Physics2DWorld::Unregister(Collider2D& collider) {
     if (!body.active) return;
     body.active = false;
     --active_;
-    DestroyProxies(body);
+    DestroyProxy(body);  // its neighbour pairs go at the next update
     EndContactsOf(index);
 }
 
@@ -134,8 +123,15 @@ bool Physics2DWorld::Sync(std::uint32_t index) {
     Body& body = bodies_[index];
     const Transform& transform = body.object->transform();
     const Vector3 position = transform.position();
-    const Vector3 right = transform.rotation() * Vector3::right();
-    const float angle = std::atan2(right.y, right.x);
+    const Quaternion rotation = transform.rotation();
+    float angle = body.angle;
+    // Most colliders keep their heading: no arc tangent for them.
+    if (rotation.x != body.rotation.x || rotation.y != body.rotation.y || rotation.z != body.rotation.z ||
+        rotation.w != body.rotation.w) {
+        const Vector3 right = rotation * Vector3::right();
+        angle = std::atan2(right.y, right.x);
+        body.rotation = rotation;
+    }
     const Vector3 scale = transform.lossyScale();
     const bool rebuild = body.builtVersion != body.collider->geometryVersion() || scale.x != body.scale.x ||
                          scale.y != body.scale.y;
@@ -147,22 +143,28 @@ bool Physics2DWorld::Sync(std::uint32_t index) {
     body.scale = scale;
     body.xf.Set(b2Vec2(position.x, position.y), angle);
     if (rebuild) {
-        if (body.active) DestroyProxies(body);
-        Rebuild(body, index);
-        if (body.active) CreateProxies(body, index);
-    } else {
+        if (body.active) DestroyProxy(body);
+        Rebuild(body);
+        if (body.active) CreateProxy(body, index);
+    } else if (body.childCount > 0) {
         for (std::size_t c = 0; c < body.childCount; ++c) {
             Child& child = body.children[c];
             AsShape(child.shape).ComputeAABB(&child.aabb, body.xf, 0);
-            if (child.proxy >= 0) tree_.MoveProxy(child.proxy, child.aabb, displacement);
+            if (c == 0) {
+                body.aabb = child.aabb;
+            } else {
+                body.aabb.Combine(child.aabb);
+            }
         }
+        // False while the box stays inside its fattened one in the tree: the
+        // neighbours are the same.
+        if (body.proxy >= 0 && tree_.MoveProxy(body.proxy, body.aabb, displacement)) body.query = true;
     }
     body.moved = true;
     return true;
 }
 
-void Physics2DWorld::Rebuild(Body& body, std::uint32_t index) {
-    (void)index;
+void Physics2DWorld::Rebuild(Body& body) {
     const Collider2D& collider = *body.collider;
     body.builtVersion = collider.geometryVersion();
     body.childCount = 0;
@@ -175,8 +177,12 @@ void Physics2DWorld::Rebuild(Body& body, std::uint32_t index) {
         Child& child = body.children[body.childCount++];
         child.shape = shape;
         child.alignedBox = alignedBox;
-        child.proxy = -1;
         AsShape(child.shape).ComputeAABB(&child.aabb, body.xf, 0);
+        if (body.childCount == 1) {
+            body.aabb = child.aabb;
+        } else {
+            body.aabb.Combine(child.aabb);
+        }
     };
     switch (collider.shape()) {
         case ColliderShape::Box: {
@@ -230,19 +236,17 @@ void Physics2DWorld::Rebuild(Body& body, std::uint32_t index) {
     }
 }
 
-void Physics2DWorld::CreateProxies(Body& body, std::uint32_t index) {
-    for (std::size_t c = 0; c < body.childCount; ++c) {
-        Child& child = body.children[c];
-        child.proxy = tree_.CreateProxy(child.aabb, ProxyData(index, static_cast<std::uint32_t>(c)));
-    }
+void Physics2DWorld::CreateProxy(Body& body, std::uint32_t index) {
+    if (body.childCount == 0 || body.proxy >= 0) return;
+    body.proxy = tree_.CreateProxy(body.aabb, reinterpret_cast<void*>(std::uintptr_t{index}));
+    body.query = true;
 }
 
-void Physics2DWorld::DestroyProxies(Body& body) {
-    for (std::size_t c = 0; c < body.childCount; ++c) {
-        Child& child = body.children[c];
-        if (child.proxy >= 0) tree_.DestroyProxy(child.proxy);
-        child.proxy = -1;
-    }
+void Physics2DWorld::DestroyProxy(Body& body) {
+    if (body.proxy < 0) return;
+    tree_.DestroyProxy(body.proxy);
+    body.proxy = -1;
+    body.query = false;
 }
 
 // ---------------------------------------------------------------- contacts
@@ -285,45 +289,58 @@ bool Physics2DWorld::Overlap(const Body& a, const Body& b) const {
     return false;
 }
 
-void Physics2DWorld::FindNewContacts(std::uint32_t index) {
+void Physics2DWorld::FindNeighbours(std::uint32_t index) {
     const Body& body = bodies_[index];
     candidates_.clear();
     TreeQuery query{&candidates_, &tree_};
-    for (std::size_t c = 0; c < body.childCount; ++c) tree_.Query(&query, body.children[c].aabb);
-    if (body.childCount > 1) {
-        std::sort(candidates_.begin(), candidates_.end());
-        candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
-    }
+    tree_.Query(&query, tree_.GetFatAABB(body.proxy));
     for (const std::uint32_t other : candidates_) {
-        if (other == index) continue;
-        const Body& peer = bodies_[other];
-        if (!peer.active || (peer.moved && other < index)) continue;  // that pair was looked at from the other side
-        if (pairs_.Contains(index, other) || !MayTouch(body, peer) || !Overlap(body, peer)) continue;
-        events_.push_back({index, other, body.colliderId, peer.colliderId, true});
+        if (other == index || bodies_[other].object == body.object) continue;
+        neighbours_.Insert(index, other);
     }
 }
 
 void Physics2DWorld::UpdateContacts() {
     moved_.clear();
+    queries_.clear();
     for (std::uint32_t i = 0; i < bodies_.size(); ++i) {
-        if (!bodies_[i].active) continue;
+        Body& body = bodies_[i];
+        if (!body.active) continue;
         Sync(i);
-        if (bodies_[i].moved) moved_.push_back(i);
+        if (body.moved) moved_.push_back(i);
+        if (body.query) {
+            queries_.push_back(i);
+            body.query = false;
+        }
     }
     if (moved_.empty()) return;
-    // Ends first, so a pair found again below is a new contact.
-    for (std::size_t p = pairs_.size(); p-- > 0;) {
-        const ContactPairs::Pair pair = pairs_.pairs()[p];
+    // New neighbours, from every collider whose fattened box changed.
+    for (const std::uint32_t index : queries_) FindNeighbours(index);
+    // Every pair with a side that moved is looked at again; ends go out
+    // before enters, so a side hears what it left before what it reached.
+    for (std::size_t p = neighbours_.size(); p-- > 0;) {
+        const ContactPairs::Pair pair = neighbours_.pairs()[p];
         Body& a = bodies_[pair.a];
         Body& b = bodies_[pair.b];
-        if (!a.moved && !b.moved) continue;
-        if (MayTouch(a, b) && Overlap(a, b)) continue;
-        pairs_.RemoveAt(p);
-        --a.touching;
-        --b.touching;
-        events_.push_back({pair.a, pair.b, a.colliderId, b.colliderId, false});
+        // A side without a proxy left (its contacts ended then) or lost its shape.
+        const bool gone = a.proxy < 0 || b.proxy < 0;
+        if (!gone && !a.moved && !b.moved) continue;
+        const bool near = !gone && AabbOverlap(tree_.GetFatAABB(a.proxy), tree_.GetFatAABB(b.proxy));
+        if (!near) neighbours_.RemoveAt(p);
+        const bool touching = near && MayTouch(a, b) && Overlap(a, b);
+        const bool wasTouching = (a.touching > 0 && b.touching > 0) && pairs_.Contains(pair.a, pair.b);
+        if (touching == wasTouching) continue;
+        if (touching) {
+            enters_.push_back({pair.a, pair.b, a.colliderId, b.colliderId, true});
+        } else {
+            pairs_.Remove(pair.a, pair.b);
+            --a.touching;
+            --b.touching;
+            events_.push_back({pair.a, pair.b, a.colliderId, b.colliderId, false});
+        }
     }
-    for (const std::uint32_t index : moved_) FindNewContacts(index);
+    events_.insert(events_.end(), enters_.begin(), enters_.end());
+    enters_.clear();
     for (const std::uint32_t index : moved_) bodies_[index].moved = false;
     Dispatch();
 }
@@ -380,8 +397,7 @@ struct RayQuery {
     const b2DynamicTree* tree;
     Test test;
     float RayCastCallback(const b2RayCastInput& input, std::int32_t proxy) {
-        const auto data = reinterpret_cast<std::uintptr_t>(tree->GetUserData(proxy));
-        return test(input, static_cast<std::uint32_t>(data >> 32), static_cast<std::uint32_t>(data & 0xFFFFFFFFu));
+        return test(input, static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(tree->GetUserData(proxy))));
     }
 };
 
@@ -396,17 +412,23 @@ RaycastHit2D Physics2DWorld::Raycast(Vector2 origin, Vector2 direction, float di
     input.p1 = b2Vec2(origin.x, origin.y);
     input.p2 = b2Vec2(origin.x + dir.x * length, origin.y + dir.y * length);
     input.maxFraction = 1.0f;
-    auto test = [&](const b2RayCastInput& in, std::uint32_t bodyIndex, std::uint32_t childIndex) -> float {
+    auto test = [&](const b2RayCastInput& in, std::uint32_t bodyIndex) -> float {
         const Body& body = bodies_[bodyIndex];
         if (!body.active || ((layerMask >> (body.object->layer & 31)) & 1u) == 0) return -1.0f;
-        b2RayCastOutput output;
-        if (!AsShape(body.children[childIndex].shape).RayCast(&output, in, body.xf, 0)) return -1.0f;
-        hit.collider = body.collider;
-        hit.fraction = output.fraction;
-        hit.distance = output.fraction * length;
-        hit.normal = {output.normal.x, output.normal.y};
-        hit.point = {origin.x + dir.x * hit.distance, origin.y + dir.y * hit.distance};
-        return output.fraction;  // clip the ray: only nearer hits count from now on
+        b2RayCastInput nearer = in;
+        bool found = false;
+        for (std::size_t c = 0; c < body.childCount; ++c) {
+            b2RayCastOutput output;
+            if (!AsShape(body.children[c].shape).RayCast(&output, nearer, body.xf, 0)) continue;
+            found = true;
+            nearer.maxFraction = output.fraction;
+            hit.collider = body.collider;
+            hit.fraction = output.fraction;
+            hit.distance = output.fraction * length;
+            hit.normal = {output.normal.x, output.normal.y};
+            hit.point = {origin.x + dir.x * hit.distance, origin.y + dir.y * hit.distance};
+        }
+        return found ? nearer.maxFraction : -1.0f;  // clip the ray: only nearer hits count from now on
     };
     RayQuery<decltype(test)> query{&tree_, test};
     tree_.RayCast(&query, input);

@@ -23,8 +23,11 @@ class GameObject;
 
 // The 2D trigger contacts of the scene. Box2D's dynamic tree finds candidate
 // pairs and its shapes test them; which pairs touch, and the enter and exit
-// calls, are ours. Only colliders that moved since the last update are looked
-// at again, so a mostly still scene costs little.
+// calls, are ours. Each collider is one proxy in the tree, its box fattened
+// the way Box2D does; the pairs whose fattened boxes overlap are kept from
+// frame to frame, and the tree is asked again only about a collider whose box
+// had to be moved in it. Only pairs with a side that moved are tested again,
+// so a mostly still scene costs little.
 class Physics2DWorld {
 public:
     explicit Physics2DWorld(const LayerTable& layers);
@@ -57,7 +60,6 @@ private:
     struct Child {
         Shape shape;
         b2AABB aabb{};
-        std::int32_t proxy = -1;
         bool alignedBox = false;  // an unrotated box: its AABB is exact
     };
     struct Body {
@@ -66,14 +68,18 @@ private:
         ObjectId colliderId;
         std::vector<Child> children;
         std::size_t childCount = 0;  // children beyond this are spare capacity
+        b2AABB aabb{};               // of all the children
+        std::int32_t proxy = -1;     // none while inactive or without a shape
         b2Transform xf;
         Vector3 position{};
+        Quaternion rotation{0, 0, 0, 0};  // none yet: the first look computes the angle
         float angle = 0.0f;
         Vector3 scale{};
         std::uint32_t builtVersion = 0;
         int touching = 0;
         bool active = false;
         bool moved = false;
+        bool query = false;  // its proxy was placed anew: ask the tree what it overlaps
     };
     struct Event {
         std::uint32_t a;
@@ -83,16 +89,13 @@ private:
         bool enter;
     };
 
-    static void* ProxyData(std::uint32_t body, std::uint32_t child);
-    static void FromProxyData(void* data, std::uint32_t& body, std::uint32_t& child);
-
     bool Sync(std::uint32_t index);
-    void Rebuild(Body& body, std::uint32_t index);
-    void CreateProxies(Body& body, std::uint32_t index);
-    void DestroyProxies(Body& body);
+    void Rebuild(Body& body);
+    void CreateProxy(Body& body, std::uint32_t index);
+    void DestroyProxy(Body& body);
     bool MayTouch(const Body& a, const Body& b) const;
     bool Overlap(const Body& a, const Body& b) const;
-    void FindNewContacts(std::uint32_t index);
+    void FindNeighbours(std::uint32_t index);
     void Dispatch();
     void Deliver(GameObject& receiver, Collider2D& other, bool enter) const;
     void EndContactsOf(std::uint32_t index);
@@ -102,9 +105,12 @@ private:
     std::vector<Body> bodies_;
     std::vector<std::uint32_t> free_;
     std::size_t active_ = 0;
-    ContactPairs pairs_;
+    ContactPairs pairs_;       // touching
+    ContactPairs neighbours_;  // fattened boxes overlap; may hold pairs with a side gone, dropped lazily
     std::vector<Event> events_;
+    std::vector<Event> enters_;
     std::vector<std::uint32_t> moved_;
+    std::vector<std::uint32_t> queries_;
     std::vector<std::uint32_t> candidates_;
     bool dispatching_ = false;
 

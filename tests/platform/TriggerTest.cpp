@@ -487,6 +487,31 @@ TEST_F(Triggers, ACopyOfATouchingObjectIsAContactOfItsOwn) {
     EXPECT_EQ(Take(), Lines{"Enemy.Exit(Shot(Clone))"});
 }
 
+TEST_F(Triggers, AColliderTakingTheSlotOfADestroyedOneStartsAfresh) {
+    GameObject* a = nullptr;
+    GameObject* b = nullptr;
+    Build([&](World& w) {
+        a = &Make(w, "A");
+        AddCollider(*a, Box(1, 1));
+        b = &Make(w, "B", {{0.5f, 0}});
+        AddCollider(*b, Circle(0.3f));
+        AddCollider(Make(w, "C", {{20, 0}}), Circle(0.3f));
+    });
+    ASSERT_EQ(Frame(), Both("Enter", "A", "B"));
+    Destroy(*b);
+    EXPECT_EQ(Frame(), Lines{"A.Exit(B)"});
+
+    // A second collider on A itself, where B was: A's colliders never touch each other.
+    AddCollider(*a, Circle(0.3f, {0.5f, 0}));
+    EXPECT_EQ(Frame(2), Lines{});
+    // And one more far away, next to C.
+    GameObject& d = h.world().Create("D");
+    d.AddComponent<TriggerProbe>(log);
+    Place(d, {{20.4f, 0}});
+    AddCollider(d, Box(0.5f, 0.5f));
+    EXPECT_EQ(Frame(), Both("Enter", "C", "D"));
+}
+
 TEST_F(Triggers, AnEdgeWhosePointsChangeAtRunTimeTouchesWhereItNowLies) {
     EdgeCollider2D* beam = nullptr;
     Build([&](World& w) {
