@@ -9,7 +9,8 @@ namespace platform {
 
 // Splits a simple closed outline (either winding, convex or not) into convex
 // pieces of at most `maxVertices` corners, each wound counter-clockwise.
-// Repeated points and degenerate slivers are dropped; an outline of fewer than
+// Repeated points and degenerate slivers are dropped, so every piece is one
+// Box2D takes as it is (corners apart, not flat); an outline of fewer than
 // three distinct points gives no pieces.
 std::vector<std::vector<Vector2>> SplitIntoConvexPieces(const std::vector<Vector2>& outline,
                                                         std::size_t maxVertices);
