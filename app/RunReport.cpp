@@ -1,8 +1,30 @@
 #include "app/RunReport.h"
 
+#include "core/LevelGenerator.h"
+#include "core/PlaneManager.h"
+#include "core/TovikPlane.h"
 #include "platform/Engine.h"
 
 namespace app {
+
+namespace {
+
+// The run in the stage scene the runner ended in; started false and no shots
+// anywhere else. The profile here is the one in play: the store holds what
+// was last saved.
+nlohmann::json PlaySection(platform::Engine& engine) {
+    // Looked up in this engine's world, never through a cache another engine may have left.
+    const gw::PlaneManager* plane = engine.world().FindObjectOfType<gw::PlaneManager>();
+    return {
+        {"started", plane != nullptr && plane->playStarted()},
+        {"shotsFired", plane != nullptr ? plane->shotsFired() : 0},
+        {"stage", gw::LevelGenerator::currentStage},
+        {"stars", gw::TovikPlane::stars},
+        {"score", gw::TovikPlane::score},
+    };
+}
+
+}  // namespace
 
 LogCounts CountLog() {
     return {platform::Log::Count(platform::LogLevel::Error), platform::Log::Count(platform::LogLevel::Warning)};
@@ -24,6 +46,7 @@ nlohmann::json BuildRunReport(platform::Engine& engine, const RunOutcome& outcom
         {"phone", engine.phone().ToJson()},
         {"ads", {{"network", engine.ads().ToJson()}, {"video", engine.videoAds().ToJson()}}},
         {"web", engine.web().ToJson()},
+        {"play", PlaySection(engine)},
     };
 }
 

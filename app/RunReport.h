@@ -25,7 +25,8 @@ LogCounts CountLog();
 // outcome and the log counts of the run:
 //   {"scenes": [{"name", "index", "time"}...], "frames", "seconds", "seed",
 //    "preferences": {...}, "quit", "log": {"errors", "warnings"},
-//    "phone": {...}, "ads": {"network": {...}, "video": {...}}, "web": {...}}
+//    "phone": {...}, "ads": {"network": {...}, "video": {...}}, "web": {...},
+//    "play": {"started", "shotsFired", "stage", "stars", "score"}}
 // Every section of the report is added here, so the report has one shape.
 nlohmann::json BuildRunReport(platform::Engine& engine, const RunOutcome& outcome, const LogCounts& log);
 

@@ -1,12 +1,22 @@
 #include "content/Content.h"
 
+#include "content/Layers.h"
 #include "content/demo/DemoScenes.h"
+#include "content/enemies/Enemies.h"
 #include "content/main/MainScene.h"
+#include "content/pickups/Pickups.h"
+#include "content/plane/ShotPools.h"
 #include "content/stage/StageScene.h"
+#include "content/waves/Waves.h"
 
 namespace content {
 
 void RegisterAll(platform::Engine& engine) {
+    RegisterLayers(engine);
+    RegisterShotPools(engine);
+    RegisterEnemies(engine);
+    RegisterPickups(engine);
+    RegisterWaves(engine);
     RegisterDemoScenes(engine);
     RegisterStageScenes(engine);
     RegisterMainScene(engine);

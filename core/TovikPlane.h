@@ -1,16 +1,28 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/BalanceTables.h"
 #include "core/SaveStrings.h"
 #include "platform/Behaviour.h"
+#include "platform/MethodTable.h"
 #include "platform/Name.h"
 #include "platform/Ref.h"
+#include "platform/Routine.h"
 #include "platform/SceneSingleton.h"
 #include "platform/Text.h"
+
+namespace platform {
+class Animation;
+class Animator;
+class Collider2D;
+class GameObject;
+}  // namespace platform
 
 namespace gw {
 
@@ -98,6 +110,96 @@ struct TagDamage {
 // What a player weapon with this tag deals right now (it reads the current
 // profile); nullopt for any tag that is not a player weapon.
 std::optional<TagDamage> DamageForTag(platform::Name tag);
+
+// ---------------------------------------------------------------------------
+// Rules of the plane in play, free of any scene.
+
+// Layers and tags of what hits the plane, as the scenes give them.
+inline constexpr const char* kLayerEnemyPlane = "EnemyPlane";    // bodies: a contact is a ram
+inline constexpr const char* kLayerEnemyBullet = "EnemyBullet";  // projectiles, lasers, weapon parts
+inline constexpr const char* kTagMeteor = "Meteor";
+inline constexpr const char* kTagMace = "Mace";
+inline constexpr const char* kTagMineExplosion = "MineExplosion";
+inline constexpr const char* kTagLongBullet = "LongBullet";
+inline constexpr const char* kTagStar = "Star";
+// A long bullet whose name holds this is a homing rocket.
+inline constexpr const char* kRocketMark = "Rocket";
+
+inline constexpr int kMeteorDamage = 750;
+inline constexpr int kMineExplosionDamage = 100;
+// A ram costs the plane the rammer's remaining hit points, at most this much;
+// the rammer itself takes kShieldDamage.
+inline constexpr int kRamDamageCap = 500;
+inline constexpr float kMaceDamageShare = 0.15f;  // of level 1's full health, per stage
+
+// What one hit leaves of the plane. The armor takes the hit first and what
+// it cannot hold comes off the health. Damage below 0 counts as 0: a hit
+// never heals.
+struct HitResult {
+    int health = 0;
+    int armor = 0;
+    bool destroyed = false;  // health reached 0
+};
+HitResult ResolveHit(int health, int armor, int damage);
+
+// The rammer's remaining hit points, within 0..kRamDamageCap (a rammer at 0
+// or below costs nothing).
+int RamDamage(int enemyHealth);
+
+// A goblin mace: the stage times level 1's full health times 0.15, worked in
+// single precision and cut to an integer.
+int MaceDamage(int stage);
+
+// value / full for a bar; a full value of 0 (or less) gives an empty bar.
+float FillRatio(int value, int full);
+
+// `percent` of `full`, the product first, in integers.
+int PercentOf(int percent, int full);
+// value + toAdd, never above full.
+int AddCapped(int value, int toAdd, int full);
+
+// The damaged look for a health ratio: 0 above 0.9, then one step more for
+// every tenth lost (1 for 0.8 <= r < 0.9 ... 8 for 0.1 <= r < 0.2), 9 below
+// 0.1. Exactly 0.9 leaves the look as it is (nullopt).
+inline constexpr int kDamagedLookCount = 10;     // looks 0..9
+inline constexpr int kDamagedLookChildren = 9;   // a look holder needs at least this many
+std::optional<int> DamagedLookFor(float healthRatio);
+// Is child `index` of a look holder shown in `look`? nullopt: the look leaves
+// that child alone (looks 1 to 8 touch children 0 to 8 only).
+std::optional<bool> DamagedLookShowsChild(int look, int index);
+// The look holder for an armor level: 0 for levels 0..3, 1 for 4..7, 2 for 8..10.
+int DamagedHolderIndex(int armorLvl);
+
+// A star picked up: 1 star and 5 points, 2 and 10 while double stars run.
+struct StarPayout {
+    int stars = 0;
+    int score = 0;
+};
+StarPayout StarPayoutFor(bool doubleStars);
+
+// The resource folder of the power-up templates.
+inline constexpr const char* kPowerUpFolder = "Collectables/";
+// The object name of each power-up (its template is kPowerUpFolder + name);
+// null for an id that is no power-up.
+constexpr const char* PowerUpObjectName(int powerUpId) {
+    switch (powerUpId) {
+        case kPowerUpHealth: return "PowerUp_Health";
+        case kPowerUpDoubleStars: return "PowerUp_DoubleStars";
+        case kPowerUpMagnet: return "PowerUp_Magnet";
+        case kPowerUpShield: return "PowerUp_Shield";
+        case kPowerUpArmor: return "PowerUp_Armor";
+        default: return nullptr;
+    }
+}
+// The power-up an object's name stands for, tested in the order shield,
+// magnet, double stars, health, armor (the name contains the text); 0 for none.
+int PowerUpFromName(std::string_view objectName);
+inline constexpr int kPowerUpRepairPercent = 25;  // health and armor power-ups
+
+// A timed power-up runs its duration + 1 s in all: its indicator starts to
+// leave after duration - 1 s and the power-up ends 2 s after that.
+inline constexpr float kTimedPowerUpEarlyEnd = 1.0f;
+inline constexpr float kTimedPowerUpDeparture = 2.0f;
 
 // ---------------------------------------------------------------------------
 // The player's plane in a stage scene. Its profile is static: it outlives every
@@ -235,13 +337,177 @@ public:
 
     // ===== Scene ============================================================
 
-    // The in-run display's score text; the plane finds it as it sets itself up.
+    // Names the scenes give to what the plane finds, shows and plays.
+    static constexpr const char* kHealthBar = "TovikHealthBar";
+    static constexpr const char* kArmorBar = "TovikArmorBar";
+    static constexpr const char* kHealthText = "TovikHealthBar/HealthBarText";
+    static constexpr const char* kArmorText = "TovikArmorBar/ArmorBarText";
+    static constexpr const char* kScoreText = "ScoreText";
+    static constexpr const char* kIndicatorDoubleStars = "IndicatorDoubleStars";
+    static constexpr const char* kIndicatorMagnet = "IndicatorMagnet";
+    static constexpr const char* kIndicatorShield = "IndicatorShield";
+    static constexpr const char* kDangerZone = "DangerZone";
+    // The armor part of the display, hidden for a plane without armor.
+    static constexpr const char* kArmorDisplay = "TovikArmor";
+    // On the weapon screen (MenuManager::kSlowTimeScreen).
+    static constexpr const char* kStageLabelPrefix = "Stage ";
+    // Under the plane's first child.
+    static constexpr const char* kShield = "Shield";
+    static constexpr const char* kMagnet = "Magnet";
+    // One look holder per armor look of the plane, below the plane.
+    static constexpr std::array<const char*, 3> kDamagedPlaneHolders{"DamagedPlaneLV1", "DamagedPlaneLV2",
+                                                                      "DamagedPlaneLV3"};
+    static constexpr const char* kDeathClip = "TovikPlaneDeath";
+    static constexpr const char* kStarCollectClip = "StarColect";
+    static constexpr const char* kPowerUpCollectClip = "PowerUpCollect";
+    // A homing rocket's parent plays this when the rocket hits the plane.
+    static constexpr const char* kRocketDeathClip = "Death";
+    // Animator states and trigger of the indicators and the danger zone.
+    static constexpr const char* kIndicatorArrival = "IndicatorArrival";
+    static constexpr const char* kIndicatorDeparting = "IndicatorDeparting";
+    static constexpr const char* kDangerZoneBlink = "DangerZoneBlink";
+    static constexpr const char* kDangerZoneDefault = "Default";
+    static constexpr const char* kDangerZoneStop = "StopBlink";
+    // Messages.
+    static constexpr const char* kResetBullet = "ResetBullet";
+    static constexpr const char* kAvoidAutoDestruction = "AvoidAutoDestruction";
+    // The in-run pop-ups sit on the canvas; until their keep-playing offer
+    // lands it is asked for by name there.
+    static constexpr const char* kPopUpsObject = "Canvas";
+    static constexpr const char* kShowKeepPlayingScreen = "ShowKeepPlayingScreen";
+
+    static constexpr float kDangerRatio = 0.1f;
+    static constexpr float kHitFlashTime = 0.1f;
+    static constexpr float kStarRemoveDelay = 1.0f;
+    static constexpr float kPowerUpRemoveDelay = 1.5f;
+    static constexpr float kScrollEaseStep = 0.2f;  // scroll speed per frame
+    static constexpr float kScrollAfterComeback = 3.0f;
+
+    // Found when the plane is set up.
+    platform::Ref<platform::GameObject> tovikHealthBar;
+    platform::Ref<platform::GameObject> tovikArmorBar;
+    platform::Ref<platform::Text> healthText;
+    platform::Ref<platform::Text> armorText;
     platform::Ref<platform::Text> scoreText;
+    float healthFillRate = 0.0f;
+    float armorFillRate = 0.0f;
+    platform::Ref<platform::Animator> indicatorDoubleStars;
+    platform::Ref<platform::Animator> indicatorMagnet;
+    platform::Ref<platform::Animator> indicatorShield;
+    platform::Ref<platform::Animator> dangerZone;
+    bool dangerZoneBlinking = false;
+    platform::Ref<platform::GameObject> damagedPlaneHolder;
+    int lastDamagedState = -1;
+    platform::Ref<platform::GameObject> shield;
+    platform::Ref<platform::GameObject> magnet;
+    bool shieldActive = false;
+    bool magnetActive = false;
+    bool doubleStarsActive = false;
+    platform::Ref<platform::Animation> tovikPlaneAnimation;
+    // Set in the scene: its renderer shows the hit flash.
+    platform::Ref<platform::GameObject> planeHit;
+    int maceDamage = 0;
+    // An enemy laser is hurting the plane. Others clear it to end every
+    // repeating damage at once (the jetpack goblin's death).
+    bool continuousDamage = false;
+    // Hits are ignored; set once the boss is destroyed.
+    bool invincible = false;
+
+    static void Methods(platform::MethodTable<TovikPlane>& table);
+
+    void Awake() override;
+    void Start() override;
+    void OnTriggerEnter2D(platform::Collider2D& other) override;
+    void OnTriggerExit2D(platform::Collider2D& other) override;
+
+    // One hit: the armor first, then the health. A plane that is down
+    // (health 0) takes no more hits until it comes back.
+    void TakeDamage(int damage);
+    // The plane's side of a ram: unless the shield is up it takes the
+    // rammer's remaining hit points (RamDamage).
+    void RammedBy(int enemyHealth);
+    // The player chose to keep playing: full health, the in-run display, the
+    // fly-in, the scroll eased to 3. Only a plane that is down comes back.
+    void NewPlane();
+    bool isDown() const { return health <= 0; }
+
+    // Capped at the full value of the current level; the bar is redrawn.
+    void AddHealth(int healthToAdd);
+    void AddArmor(int armorToAdd);
+    void AddHealthPercent(int percent);
+    void AddArmorPercent(int percent);
+    void SetHealthBar();
+    void SetArmorBar();
+
+    // Eases the stage's scroll speed toward `time` by kScrollEaseStep a
+    // frame, from the next frame on, also in pause. Starting it again (here or
+    // on another object) replaces the running easing.
+    platform::Routine MoveCameraSlowly(float time);
+
+    // Delayed calls that end a timed power-up.
+    void TurnOffShieldAnimation();
+    void TurnOffMagnetAnimation();
+    void TurnOffDoubleStarsAnimation();
 
     void ShowScore();
 
+    // Repeating enemy-laser contacts now running (one per touching weapon).
+    std::size_t laserContactCount() const { return laserContacts_.size(); }
+
 private:
+    enum class Timed { Shield, Magnet, DoubleStars };
+
+    // One touching enemy laser. Its colliders are counted so that a weapon
+    // touching with two of them still hurts at one rate, and the serial ties
+    // the entry to the one routine that may hurt for it.
+    struct LaserContact {
+        platform::Ref<platform::GameObject> source;
+        int colliders = 0;
+        std::uint32_t serial = 0;
+    };
+
+    void FindDisplay();
+    void ShowStageLabel();
+    void ChooseDamagedHolder();
+    void ApplyDamagedLook(int look);
+    void DestroyPlane();
+    void StartHitFlash();
+    platform::Routine HitFlash();
+
+    void HitByEnemyPlane(platform::Collider2D& other);
+    void HitByEnemyBullet(platform::Collider2D& other);
+    void PickUp(platform::Collider2D& other);
+    void PickUpStar(platform::Collider2D& other);
+    void PickUpPowerUp(platform::Collider2D& other, int powerUp);
+    // The damage the touching object carries (0 when it carries none).
+    static int CarriedDamage(const platform::GameObject& object);
+
+    void StartLaserContact(platform::GameObject& source, int damage);
+    void EndLaserContact(const platform::GameObject& source);
+    bool LaserContactLive(std::uint32_t serial) const;
+    void DropLaserContact(std::uint32_t serial);
+    platform::Routine RepeatingLaserDamage(platform::Ref<platform::GameObject> source, int damage,
+                                           std::uint32_t serial);
+
+    bool& TimedFlag(Timed which);
+    platform::Animator* TimedIndicator(Timed which) const;
+    platform::GameObject* TimedObject(Timed which) const;
+    void StartTimedPowerUp(Timed which);
+    void EndTimedPowerUp(Timed which);
+    platform::Routine ClearTimedPowerUp(Timed which);
+
+    static void ShowKeepPlayingScreen();
+    static void ShowGameOverScreen();
+    static void ShowInRunDisplay();
+
     inline static platform::SceneSingleton<TovikPlane> instance_{};
+
+    int enemyPlaneLayer_ = -1;
+    int enemyBulletLayer_ = -1;
+    std::vector<LaserContact> laserContacts_;
+    std::uint32_t nextLaserSerial_ = 0;
+    std::uint32_t scrollEasing_ = 0;  // the easing that may still move the scroll
+    platform::RoutineHandle hitFlash_;
 };
 
 }  // namespace gw

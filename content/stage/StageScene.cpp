@@ -4,9 +4,12 @@
 #include <string>
 
 #include "content/canvas/Canvas.h"
+#include "content/enemies/Enemies.h"
+#include "content/plane/Plane.h"
 #include "content/sound/SoundService.h"
 #include "content/stage/AdService.h"
 #include "content/stage/StageTable.h"
+#include "content/waves/Waves.h"
 #include "core/GameManager.h"
 #include "core/LevelGenerator.h"
 #include "platform/Animation.h"
@@ -50,6 +53,7 @@ GameManager& BuildCameraRig(World& world) {
     cameraObject.tag = kMainCameraTag;
     cameraObject.transform().localPosition = {0.0f, 0.0f, kStageFamily.cameraDepth};
     cameraObject.AddComponent<platform::Camera>().orthographicSize = kStageFamily.orthographicSize;
+    BuildWaveTriggers(world, rig.transform());
     return manager;
 }
 
@@ -86,8 +90,10 @@ void BuildStageScene(World& world, MoveBg::stage look) {
     BuildAdService(world);
     BuildCameraRig(world);
     BuildGuiCamera(world);
+    BuildEnemySceneParts(world);
     BuildLevelGenerator(world, look, kTerrainPieces);
     BuildCanvas(world);
+    BuildPlane(world);
 }
 
 void RegisterStageScenes(platform::Engine& engine) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/waves/Waves.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
@@ -39,6 +40,12 @@ MoveBg& BuildTerrainPiece(platform::World& world, platform::Transform& builder, 
 
     world.Create(MoveBg::kSnapObjectName, &root.transform()).transform().localPosition = {0.0f, piece.length, 0.0f};
     world.Create(MoveBg::kEndPosName, &root.transform()).transform().localPosition = {0.0f, piece.length, 0.0f};
+
+    for (const WavePointSpot& spot : piece.wavePoints.spots()) BuildWavePoint(world, root.transform(), spot.x, spot.y);
+    for (const GroundGroupSpot& spot : piece.groundGroups.spots()) {
+        BuildGroundGroup(world, root.transform(), spot.water ? GroundGroupKind::Water : GroundGroupKind::Land, spot.x,
+                         spot.y);
+    }
 
     auto& move = root.AddComponent<MoveBg>();
     move.minimumStage = piece.minimumStage;

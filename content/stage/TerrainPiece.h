@@ -39,6 +39,37 @@ private:
     std::size_t count_ = 0;
 };
 
+// A few spots on a piece, written as `{{0.0f, 12.0f}, {0.0f, 24.0f}}` in the piece tables.
+template <class Spot, std::size_t Capacity>
+class SpotList {
+public:
+    constexpr SpotList() = default;
+    constexpr SpotList(std::initializer_list<Spot> spots) {
+        for (const Spot& spot : spots) {
+            if (count_ < Capacity) spots_[count_++] = spot;
+        }
+    }
+    constexpr std::span<const Spot> spots() const { return {spots_.data(), count_}; }
+
+private:
+    std::array<Spot, Capacity> spots_{};
+    std::size_t count_ = 0;
+};
+
+// Where a wave point stands in its piece.
+struct WavePointSpot {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+// Where a ground group's bottom (its activator) stands in its piece; on water
+// the group is of ships.
+struct GroundGroupSpot {
+    float x = 0.0f;
+    float y = 0.0f;
+    bool water = false;
+};
+
 // One terrain piece of a stage scene, as the level designer lays it out.
 struct TerrainPiece {
     std::string_view name;
@@ -48,11 +79,14 @@ struct TerrainPiece {
     bool notAvailableUntilBoss = false;
     bool storedTaken = false;  // stored as already in the strip (the first piece)
     float length = 25.6f;      // world units from its origin to its "SnapObject" and "EndPos"
+    SpotList<WavePointSpot, 4> wavePoints{};      // each loads an air wave when "Spawn" reaches it
+    SpotList<GroundGroupSpot, 2> groundGroups{};  // ground enemies, woken by "Spawn"
 };
 
 // Builds one piece under the stage builder: the root with its MoveBg, the
-// "SnapObject" and "EndPos" markers at its far end, and the ground sprite of
-// the look. Free pieces wait at `position`, out of view.
+// "SnapObject" and "EndPos" markers at its far end, the ground sprite of the
+// look, its wave points and its ground groups. Free pieces wait at
+// `position`, out of view.
 gw::MoveBg& BuildTerrainPiece(platform::World& world, platform::Transform& builder, const TerrainPiece& piece,
                               gw::MoveBg::stage look, const platform::Vector3& position);
 

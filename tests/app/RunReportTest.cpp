@@ -31,7 +31,7 @@ TEST(RunReportTest, ReportsTheEngineStateAndTheOutcome) {
 
     std::set<std::string> keys;
     for (const auto& item : report.items()) keys.insert(item.key());
-    EXPECT_EQ(keys, (std::set<std::string>{"scenes", "frames", "seconds", "seed", "preferences", "quit", "log", "phone", "ads", "web"}));
+    EXPECT_EQ(keys, (std::set<std::string>{"scenes", "frames", "seconds", "seed", "preferences", "quit", "log", "phone", "ads", "web", "play"}));
 
     ASSERT_EQ(report["scenes"].size(), 2u);
     EXPECT_EQ(report["scenes"][0], (nlohmann::json{{"name", "First"}, {"index", 0}, {"time", 0.0}}));

@@ -15,6 +15,7 @@
 #include "core/ProcessState.h"
 #include "core/SoundManager.h"
 #include "core/StageRules.h"
+#include "core/TovikPlane.h"
 #include "platform/Animation.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -216,6 +217,8 @@ TEST_F(StageSceneTest, BossTimeBeginsAndTheBossIsSummonedOnce) {
     GameManager& rig = *GameManager::Instance();
     rig.speed = 16.0f;
     GameManager::canMove = true;
+    // The waves fire at the plane now; this run is about the strip, so the plane holds out.
+    gw::TovikPlane::health = gw::TovikPlane::healthStart = 1'000'000'000;
 
     ASSERT_TRUE(h.RunUntil([] { return LevelGenerator::terrainsPassed >= 5; }, 60.0f));
     EXPECT_FALSE(rig.bossTime);

@@ -1,0 +1,282 @@
+#include "content/plane/Plane.h"
+
+#include <memory>
+#include <string>
+
+#include "content/Layers.h"
+#include "content/canvas/Canvas.h"
+#include "content/canvas/Panels.h"
+#include "content/plane/PlaneDisplay.h"
+#include "content/plane/PlaneLooks.h"
+#include "content/stage/StageScene.h"
+#include "core/Interface.h"
+#include "core/Menu.h"
+#include "core/MenuManager.h"
+#include "core/PlaneManager.h"
+#include "core/PopUpHandler.h"
+#include "core/TovikPlane.h"
+#include "platform/Animation.h"
+#include "platform/AnimationClip.h"
+#include "platform/AnimationCurve.h"
+#include "platform/BoxCollider.h"
+#include "platform/BoxCollider2D.h"
+#include "platform/CircleCollider2D.h"
+#include "platform/GameObject.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/World.h"
+
+namespace content {
+
+using gw::PlaneManager;
+using platform::AnimatedProperty;
+using platform::AnimationClip;
+using platform::AnimationCurve;
+using platform::GameObject;
+using platform::Transform;
+
+namespace {
+
+using Clip = std::shared_ptr<const AnimationClip>;
+
+GameObject& AddChild(Transform& parent, std::string name) {
+    return parent.gameObject().world().Create(std::move(name), &parent);
+}
+
+platform::SpriteRenderer& AddSprite(GameObject& object, std::string sprite, platform::Vector2 size) {
+    auto& renderer = object.AddComponent<platform::SpriteRenderer>();
+    renderer.sprite = std::move(sprite);
+    renderer.localSize = size;
+    return renderer;
+}
+
+platform::Vector2 Square(float size) { return {size, size}; }
+
+Clip MakeClip(const char* name, float length, AnimatedProperty property, AnimationCurve curve) {
+    auto clip = std::make_shared<AnimationClip>(name, length);
+    clip->Animate("", property, std::move(curve));
+    return clip;
+}
+
+Clip ShrinkClip(const char* name, float length) {
+    auto clip = std::make_shared<AnimationClip>(name, length);
+    const AnimationCurve shrink = AnimationCurve::Line(0.0f, 1.0f, length, 0.0f);
+    clip->Animate("", AnimatedProperty::ScaleX, shrink).Animate("", AnimatedProperty::ScaleY, shrink);
+    return clip;
+}
+
+// ---------------------------------------------------------------- on the rig
+
+void BuildBounds(Transform& rig) {
+    GameObject& bounds = AddChild(rig, PlaneManager::kBounds);
+    GameObject& upLeft = AddChild(bounds.transform(), "BoundUpLeft");
+    upLeft.transform().localPosition = kPlaneScene.boundUpLeft;
+    GameObject& downRight = AddChild(bounds.transform(), "BoundDownRight");
+    downRight.transform().localPosition = kPlaneScene.boundDownRight;
+}
+
+void BuildBody(Transform& first) {
+    GameObject& body = AddChild(first, PlaneManager::kBodyName);
+    AddSprite(body, "TovikPlaneGameplay", Square(kPlaneScene.bodySize));
+    // The hit look, flashed by the plane when it takes a hit.
+    GameObject& hit = AddChild(body.transform(), kBodyHitLook);
+    AddSprite(hit, kBodyHitLook, Square(kPlaneScene.bodySize)).SetEnabled(false);
+
+    AddChild(first, PlaneManager::kFirePosition).transform().localPosition = kPlaneScene.firePoint;
+    AddChild(first, PlaneManager::kSideFirePosition).transform().localPosition = kPlaneScene.sideFirePoint;
+    GameObject& shadow = AddChild(first, PlaneManager::kPlaneShadow);
+    shadow.transform().localPosition = kPlaneScene.shadowOffset;
+    AddSprite(shadow, PlaneManager::kPlaneShadow, Square(kPlaneScene.bodySize));
+    AddSprite(AddChild(first, PlaneManager::kElipse), PlaneManager::kElipse, {kPlaneScene.bodySize, 0.6f});
+}
+
+// Every model of every level, off; the controller shows the ones for the levels.
+void BuildGunModels(Transform& first) {
+    GameObject& guns = AddChild(first, PlaneManager::kGunsHolder);
+    for (gw::Gun gun : {gw::Gun::Main, gw::Gun::Wing, gw::Gun::Side}) {
+        for (int level = 0; level < gw::kGunLevels; ++level) {
+            const char* path = gw::GunModelPath(gun, level);
+            if (path == nullptr || guns.transform().Find(path) != nullptr) continue;
+            GameObject& model = AddPath(guns.transform(), path);
+            AddSprite(model, path, Square(kPlaneScene.bodySize));
+            model.SetActive(false);
+        }
+    }
+}
+
+GameObject& AddWeapon(platform::World& world, Transform* parent, const char* name) {
+    GameObject& weapon = world.Create(name, parent);
+    AddSprite(weapon, name, Square(kPlaneScene.weaponSize));
+    return weapon;
+}
+
+void AddWeaponCollider(GameObject& part, const char* tag, float radius) {
+    part.tag = tag;
+    part.layer = LayerIndex(kLayerPlayerShot);
+    auto& collider = part.AddComponent<platform::CircleCollider2D>();
+    collider.isTrigger = true;
+    collider.SetRadius(radius);
+}
+
+// Stand-ins of the super-weapon objects, with their tags and the laser's
+// launch clip, until the weapons themselves land and take these over.
+void BuildWeapons(GameObject& plane, PlaneManager& controller) {
+    platform::World& world = plane.world();
+    Transform& at = plane.transform();
+
+    GameObject& laser = AddWeapon(world, &at, kLaserWeapon);
+    laser.transform().localPosition = kPlaneScene.laserOffset;
+    GameObject& launcher = AddChild(laser.transform(), "LaserBeam");
+    launcher.AddComponent<platform::Animation>().SetClip(
+        MakeClip(PlaneManager::kLaserClip, kPlaneScene.laserLaunchLength, AnimatedProperty::ScaleY,
+                 AnimationCurve::Line(0.0f, 0.0f, kPlaneScene.laserLaunchLength, 1.0f)));
+    GameObject& beam = AddChild(launcher.transform(), "Beam");
+    beam.tag = gw::kTagLaser;
+    beam.layer = LayerIndex(kLayerPlayerShot);
+    auto& ray = beam.AddComponent<platform::BoxCollider2D>();
+    ray.SetSize({0.8f, 30.0f});
+    ray.SetOffset({0.0f, 15.0f});
+
+    GameObject& tesla = AddWeapon(world, &at, kTeslaWeapon);
+    AddWeaponCollider(tesla, gw::kTagTesla, 4.0f);
+
+    GameObject& blades = AddWeapon(world, &at, kBladesWeapon);
+    for (int i = 1; i <= 4; ++i) {
+        AddWeaponCollider(AddChild(blades.transform(), "Blade" + std::to_string(i)), gw::kTagBlades, 0.5f);
+    }
+
+    // The bomb stays where the plane dropped it, so it rides on nothing.
+    GameObject& bomb = AddWeapon(world, nullptr, kBombWeapon);
+    AddWeaponCollider(bomb, gw::kTagBomb, 8.0f);
+
+    controller.weaponLaser = &laser;
+    controller.weaponTesla = &tesla;
+    controller.weaponBlades = &blades;
+    controller.weaponBomb = &bomb;
+    for (GameObject* weapon : {&laser, &tesla, &blades, &bomb}) weapon->SetActive(false);
+}
+
+GameObject& BuildPlaneObject(platform::World& world, Transform* rig) {
+    GameObject& plane = world.Create(kPlaneObject, rig);
+    plane.transform().localPosition = kPlaneScene.planeStart;
+    plane.layer = LayerIndex(kLayerPlayer);
+    auto& collider = plane.AddComponent<platform::BoxCollider2D>();
+    collider.isTrigger = true;
+    collider.SetSize(kPlaneScene.planeCollider);
+
+    GameObject& first = AddChild(plane.transform(), kPlaneAnimationHolder);
+    BuildBody(first.transform());
+    BuildGunModels(first.transform());
+
+    // The profile first: it is loaded before the controller fits the guns to it.
+    plane.AddComponent<gw::TovikPlane>();
+    auto& controller = plane.AddComponent<PlaneManager>();
+    BuildWeapons(plane, controller);
+
+    BuildPlaneLooks(plane);
+    // The plane's own fields ride with it and meet only the other side.
+    for (const char* part : {gw::TovikPlane::kShield, gw::TovikPlane::kMagnet}) {
+        if (Transform* field = first.transform().Find(part)) field->gameObject().layer = LayerIndex(kLayerPlayer);
+    }
+    return plane;
+}
+
+// ---------------------------------------------------------------- elsewhere
+
+// Ahead of every other root: the shots update before the guns that launch
+// them, so a shot takes off on the frame after its gun fired it.
+void BuildShotsHolder(platform::World& world) {
+    world.Create(PlaneManager::kShotsHolder).transform().SetSiblingIndex(0);
+}
+
+// The armor sprites the plane puts on; never drawn themselves.
+void BuildPlaneReferences(platform::World& world) {
+    GameObject& references = world.Create(kPlaneReferences);
+    references.transform().localPosition = {-500.0f, 0.0f, 0.0f};
+    for (const char* path : {PlaneManager::kArmor2Body, PlaneManager::kArmor2Hit, PlaneManager::kArmor3Body,
+                             PlaneManager::kArmor3Hit}) {
+        const std::string name = std::string(path).substr(std::string(path).find('/') + 1);
+        AddSprite(AddChild(references.transform(), name), name, Square(kPlaneScene.bodySize)).SetEnabled(false);
+    }
+}
+
+GameObject& AddTapTarget(Transform& parent, const char* name, platform::Vector2 at, float size) {
+    GameObject& target = AddChild(parent, name);
+    target.transform().localPosition = at;
+    auto& box = target.AddComponent<platform::BoxCollider>();
+    box.size = {size, size, 1.0f};
+    AddSprite(target, name, Square(size));
+    return target;
+}
+
+void BuildInterface(platform::World& world) {
+    GameObject* guiCamera = world.Find(kGuiCameraObject);
+    GameObject& ui = world.Create(kInterfaceObject, guiCamera != nullptr ? &guiCamera->transform() : nullptr);
+    ui.transform().localPosition = {0.0f, 0.0f, kPlaneScene.interfaceDepth};
+    ui.AddComponent<gw::Interface>();
+
+    GameObject& circle = AddTapTarget(ui.transform(), PlaneManager::kStartCircle, kPlaneScene.startCircle,
+                                      kPlaneScene.startCircleSize);
+    auto& animation = circle.AddComponent<platform::Animation>();
+    animation.playAutomatically = false;
+    animation.AddClip(ShrinkClip(PlaneManager::kStartCircleClip, kPlaneScene.startCircleClipLength));
+
+    for (const TapTarget& tap : kTapTargets) AddTapTarget(ui.transform(), tap.name, tap.at, kPlaneScene.tapTargetSize);
+}
+
+// The clouds over the hangar at the start; they part when play starts.
+void BuildShopAndClouds(platform::World& world) {
+    GameObject& holder = world.Create(PlaneManager::kShopAndClouds);
+    GameObject& clouds = AddChild(holder.transform(), "Clouds");
+    AddSprite(clouds, PlaneManager::kShopAndClouds, {14.4f, 25.6f});
+    auto& animation = clouds.AddComponent<platform::Animation>();
+    animation.playAutomatically = false;
+    animation.SetClip(MakeClip(kCloudsClip, kPlaneScene.cloudsClipLength, AnimatedProperty::PositionY,
+                               AnimationCurve::Line(0.0f, 0.0f, kPlaneScene.cloudsClipLength, 30.0f)));
+}
+
+// The bomb shakes the main camera.
+void AddCameraShake(platform::World& world) {
+    GameObject* camera = world.Find(kMainCameraObject);
+    if (camera == nullptr || camera->GetComponent<platform::Animation>() != nullptr) return;
+    const float s = kPlaneScene.cameraShake;
+    const float l = kPlaneScene.cameraShakeLength;
+    auto& animation = camera->AddComponent<platform::Animation>();
+    animation.playAutomatically = false;
+    animation.SetClip(MakeClip(kCameraShakeClip, l, AnimatedProperty::PositionX,
+                               AnimationCurve{{0.0f, 0.0f}, {l * 0.25f, s}, {l * 0.5f, -s}, {l * 0.75f, s * 0.5f},
+                                              {l, 0.0f}}));
+}
+
+// Stand-in for the in-run pop-ups on the canvas, until they land with their
+// own panels: the weapon screen and the in-run display are the canvas's.
+void AddPopUpStandIn(platform::World& world) {
+    GameObject* canvas = world.Find(kCanvasObject);
+    if (canvas == nullptr || canvas->GetComponent<gw::PopUpHandler>() != nullptr) return;
+    auto& popUps = canvas->AddComponent<gw::PopUpHandler>();
+    popUps.menuMngr = canvas->GetComponent<gw::MenuManager>();
+    auto panel = [canvas](std::string_view name) -> gw::Menu* {
+        Transform* found = canvas->transform().Find(name);
+        return found != nullptr ? found->gameObject().GetComponent<gw::Menu>() : nullptr;
+    };
+    popUps.slowTimeMenu = panel(gw::MenuManager::kSlowTimeScreen);
+    popUps.resume = panel(kInRunDisplayPanel);
+}
+
+}  // namespace
+
+GameObject& BuildPlane(platform::World& world) {
+    BuildShotsHolder(world);
+    BuildPlaneReferences(world);
+    GameObject* rig = world.Find(kCameraRigObject);
+    Transform* rigTransform = rig != nullptr ? &rig->transform() : nullptr;
+    if (rigTransform != nullptr) BuildBounds(*rigTransform);
+    GameObject& plane = BuildPlaneObject(world, rigTransform);
+    BuildInterface(world);
+    BuildPlaneDisplay(world);
+    BuildShopAndClouds(world);
+    AddCameraShake(world);
+    AddPopUpStandIn(world);
+    return plane;
+}
+
+}  // namespace content

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/Behaviour.h"
+
+namespace gw {
+
+// Marks a touching part of the side guns' shots in the shot pool templates.
+// Nothing reads it: the damage comes from the part's tag.
+class SideGunDamage : public platform::Behaviour {};
+
+}  // namespace gw

@@ -1,0 +1,495 @@
+#include "enemies/Enemy.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/BalanceTables.h"
+#include "core/GameManager.h"
+#include "core/LevelGenerator.h"
+#include "core/SoundManager.h"
+#include "core/TovikPlane.h"
+#include "enemies/EnemyBullet.h"
+#include "enemies/EnemyDamage.h"
+#include "platform/Animation.h"
+#include "platform/AudioSource.h"
+#include "platform/Camera.h"
+#include "platform/Collider2D.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/LayerMask.h"
+#include "platform/Preferences.h"
+#include "platform/Random.h"
+#include "platform/Renderer.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
+
+namespace gw {
+
+using platform::GameObject;
+using platform::Vector3;
+
+// ---------------------------------------------------------------------------
+// Rules
+
+namespace {
+
+template <std::size_t N>
+int BonusAt(const std::array<int, N>& table, int subKind) {
+    if (subKind < 0 || subKind >= static_cast<int>(N)) return 0;
+    return table[static_cast<std::size_t>(subKind)];
+}
+
+bool AirKindBeforeAdvanced(Enemy::EnemyType type) {
+    return type == Enemy::EnemyType::AirBasic || type == Enemy::EnemyType::AirIntermediate;
+}
+
+bool GroundKind(Enemy::EnemyType type) {
+    return type == Enemy::EnemyType::GroundAndWaterStatic || type == Enemy::EnemyType::GroundAndWaterMobile;
+}
+
+// The sub-kind bonus counts once the player has reached a stage above 1.
+constexpr int kBonusFromStage = 2;
+
+const EnemyHealthTableSet& TablesFor(Enemy::EnemyType type) {
+    const auto kind = static_cast<std::size_t>(type);
+    // A kind the templates do not know reads the first kind's tables.
+    return kind < kEnemyHealthTables.size() ? kEnemyHealthTables[kind] : kEnemyHealthTables[0];
+}
+
+struct ColourBounds {
+    int blueBelow;
+    int orangeAbove;
+    int spriteSet;
+};
+
+// By stage pair: 1-2, 3-4, 5-6, 7 and above.
+constexpr std::array<ColourBounds, 4> kColourBounds{{{20, 29, 1}, {17, 27, 2}, {16, 27, 3}, {15, 26, 3}}};
+
+const ColourBounds& ColourBoundsFor(int stage) {
+    if (stage <= 2) return kColourBounds[0];
+    if (stage <= 4) return kColourBounds[1];
+    if (stage <= 6) return kColourBounds[2];
+    return kColourBounds[3];
+}
+
+std::size_t SetIndex(EnemyColourTier tier) { return static_cast<std::size_t>(std::clamp(tier.spriteSet, 1, 3) - 1); }
+
+}  // namespace
+
+int SubKindBonus(Enemy::EnemyType type, int subKind) {
+    switch (type) {
+        case Enemy::EnemyType::AirBasic: return BonusAt(kAirBasicBonus, subKind);
+        case Enemy::EnemyType::AirIntermediate: return BonusAt(kAirIntermediateBonus, subKind);
+        case Enemy::EnemyType::AirAdvanced: return BonusAt(kAirAdvancedBonus, subKind);
+        case Enemy::EnemyType::GroundAndWaterStatic: return BonusAt(kGroundAndWaterStaticBonus, subKind);
+        case Enemy::EnemyType::GroundAndWaterMobile: return BonusAt(kGroundAndWaterMobileBonus, subKind);
+    }
+    return 0;
+}
+
+int AppliedSubKindBonus(Enemy::EnemyType type, int subKind, int highestStage) {
+    const bool earned = highestStage >= kBonusFromStage;
+    if (AirKindBeforeAdvanced(type)) return earned ? SubKindBonus(type, subKind) : 0;
+    if (GroundKind(type)) return earned ? SubKindBonus(type, subKind) : kGroundBonusBeforeFirstClear;
+    return SubKindBonus(type, subKind);
+}
+
+bool LaughsOnSetUp(Enemy::EnemyType type, int subKind, int highestStage) {
+    if (type == Enemy::EnemyType::AirIntermediate) {
+        return subKind == static_cast<int>(Enemy::AirIntermediate::AirIntermediate17Kamikaza) &&
+               highestStage >= kBonusFromStage;
+    }
+    if (type == Enemy::EnemyType::AirAdvanced) {
+        return subKind == static_cast<int>(Enemy::AirAdvanced::AirAdvanced10Kamikaza);
+    }
+    return false;
+}
+
+int EnemyHitPoints(Enemy::EnemyType type, int subKind, const UpgradeLevels& levels, int stage, int highestStage) {
+    using balance::AtLevel;
+    const EnemyHealthTableSet& tables = TablesFor(type);
+    int sum = AtLevel(*tables.mainGun, levels.mainGunLvl);
+    sum += AtLevel(*tables.wingGun, levels.wingGunLvl);
+    sum += AtLevel(*tables.sideGun, levels.sideGunLvl);
+    sum += AtLevel(*tables.bomb, levels.bombLvl);
+    sum += AtLevel(*tables.tesla, levels.teslaLvl);
+    sum += AtLevel(*tables.laser, levels.laserLvl);
+    sum += AtLevel(*tables.blades, levels.bladesLvl);
+    sum += AppliedSubKindBonus(type, subKind, highestStage);
+    return SaturatingAdd(sum, kHealthPerStage * (std::clamp(stage, 1, 1'000'000) - 1));
+}
+
+int EnemyShotDamage(int stage) {
+    // Single precision, as the enemies have always computed it: 1100 × 0.02
+    // lands on 22 exactly in float.
+    const float fromHealth = static_cast<float>(balance::healthValues[1]) * 0.02f;
+    const float fromStage = static_cast<float>(20 * std::clamp(stage, 1, 1'000'000) - 20);
+    return static_cast<int>(fromHealth + fromStage);
+}
+
+int RecordedHighestStage(const platform::Preferences& prefs) {
+    if (!prefs.HasKey(TovikPlane::kMaxStageKey) || !prefs.HasKey(kMaxStageShadowKeyA) ||
+        !prefs.HasKey(kMaxStageShadowKeyB)) {
+        return 1;
+    }
+    const std::int64_t stored = prefs.GetInt(TovikPlane::kMaxStageKey);
+    const bool agreesA = prefs.GetInt(kMaxStageShadowKeyA) == stored + kMaxStageShadowAddendA;
+    const bool agreesB = prefs.GetInt(kMaxStageShadowKeyB) == stored + kMaxStageShadowAddendB;
+    return agreesA && agreesB ? static_cast<int>(stored) : 1;
+}
+
+ExplosionSound ExplosionSoundFor(Enemy::EnemyType type, int subKind) {
+    using Static = Enemy::GroundAndWaterStatic;
+    using Mobile = Enemy::GroundAndWaterMobile;
+    switch (type) {
+        case Enemy::EnemyType::GroundAndWaterStatic:
+            switch (static_cast<Static>(subKind)) {
+                case Static::Turret1:
+                case Static::Turret2: return ExplosionSound::Turret;
+                case Static::TankStatic: return ExplosionSound::Tank;
+                case Static::Catapult: return ExplosionSound::None;
+            }
+            return ExplosionSound::None;
+        case Enemy::EnemyType::GroundAndWaterMobile:
+            switch (static_cast<Mobile>(subKind)) {
+                case Mobile::TankMobile: return ExplosionSound::Tank;
+                case Mobile::ShipMobile: return ExplosionSound::Ship;
+            }
+            return ExplosionSound::None;
+        case Enemy::EnemyType::AirBasic:
+        case Enemy::EnemyType::AirIntermediate:
+        case Enemy::EnemyType::AirAdvanced: return ExplosionSound::EnemyPlane;
+    }
+    return ExplosionSound::None;
+}
+
+std::string PowerUpTemplatePath(int powerUpId) {
+    const char* name = PowerUpObjectName(powerUpId);
+    return name != nullptr ? std::string(Enemy::kPowerUpFolder) + name : std::string();
+}
+
+EnemyColourTier ColourTierFor(int drawnValue, int stage) {
+    const ColourBounds& bounds = ColourBoundsFor(stage);
+    EnemyColour colour = EnemyColour::Yellow;
+    if (drawnValue < bounds.blueBelow) {
+        colour = EnemyColour::Blue;
+    } else if (drawnValue > bounds.orangeAbove) {
+        colour = EnemyColour::Orange;
+    }
+    return {.colour = colour, .spriteSet = bounds.spriteSet};
+}
+
+int DrawColourValue(int enemyLevelIndex) {
+    // An index of 0 leaves no share to draw from.
+    if (enemyLevelIndex <= 0) return enemyLevelIndex;
+    return enemyLevelIndex + platform::Random::Range(0, enemyLevelIndex);
+}
+
+const char* BodySpriteName(EnemyColourTier tier) {
+    const std::size_t set = SetIndex(tier);
+    switch (tier.colour) {
+        case EnemyColour::Blue: return kBlueSprites[set];
+        case EnemyColour::Yellow: return kYellowSprites[set];
+        case EnemyColour::Orange: return kOrangeSprites[set];
+    }
+    return kBlueSprites[set];
+}
+
+const char* HitSpriteName(EnemyColourTier tier) { return kHitSprites[SetIndex(tier)]; }
+
+// ---------------------------------------------------------------------------
+// Component
+
+void Enemy::ResetStatics() { bulletIndex = 0; }
+
+void Enemy::Methods(platform::MethodTable<Enemy>& table) {
+    table.Add(kFlash, &Enemy::Flash)
+        .Add(kGoblinKamikazaLaugh, &Enemy::GoblinKamikazaLaugh)
+        .Add("TakeDamage", &Enemy::TakeDamage)
+        .Add("FireBullet", &Enemy::FireBullet);
+}
+
+int Enemy::SubKind() const {
+    switch (TypeOfEnemy) {
+        case EnemyType::AirBasic: return static_cast<int>(AirBasicReference);
+        case EnemyType::AirIntermediate: return static_cast<int>(AirIntermediateReference);
+        case EnemyType::AirAdvanced: return static_cast<int>(AirAdvancedReference);
+        case EnemyType::GroundAndWaterStatic: return static_cast<int>(GroundAndWaterStaticReference);
+        case EnemyType::GroundAndWaterMobile: return static_cast<int>(GroundAndWaterMobileReference);
+    }
+    return 0;
+}
+
+void Enemy::Start() {
+    thisEnemy = &gameObject();
+    currentMaxStage = RecordedHighestStage(platform::Engine::Current().preferences());
+    enemyBulletPool = GameObject::Find(kBulletPoolObject);
+    if (!HasGun) {
+        if (platform::Transform* pool = transform().Find(kGunlessPoolChild)) platform::Destroy(pool->gameObject());
+    }
+
+    const int subKind = SubKind();
+    health = EnemyHitPoints(TypeOfEnemy, subKind, TovikPlane::CurrentLevels(), LevelGenerator::currentStage,
+                            currentMaxStage);
+    if (LaughsOnSetUp(TypeOfEnemy, subKind, currentMaxStage)) Invoke(kGoblinKamikazaLaugh, kLaughDelay);
+
+    fireRate = kFireRate;
+    platform::Camera* camera = platform::Camera::main();
+    mainCameraTransform = camera != nullptr ? &camera->gameObject() : nullptr;
+    damage = EnemyShotDamage(LevelGenerator::currentStage);
+
+    // Already in view before it had its hit points (shown in the frame it was
+    // made): the permission it missed then.
+    if (const auto* renderer = GetComponent<platform::Renderer>(); renderer != nullptr && renderer->isVisible()) {
+        if (health > 0 && !dead_) canShoot = true;
+    }
+}
+
+// ----- firing
+
+void Enemy::Update() {
+    if (!HasGun || !canShoot) return;
+    if (fireRateCounter < fireRate) {
+        fireRateCounter += platform::Time::deltaTime();
+    } else {
+        FireBullet();
+        fireRateCounter = 0.0f;
+    }
+}
+
+void Enemy::FireBullet() {
+    if (!InFiringRange()) return;
+    GameObject* pool = enemyBulletPool.Get();
+    if (pool == nullptr) return;
+    const int count = pool->transform().childCount();
+    if (count == 0) return;
+    if (bulletIndex < 0 || bulletIndex >= count) bulletIndex = 0;
+
+    GameObject& bullet = pool->transform().GetChild(bulletIndex).gameObject();
+    if (auto* carried = bullet.GetComponent<EnemyDamage>()) carried->damage = damage;
+    if (auto* shot = bullet.GetComponent<EnemyBullet>(); shot != nullptr && shot->available) {
+        shot->enemyPosition = transform().position();
+        shot->initialized = true;
+        SoundManager::Call(&SoundManager::Play_EnemyFire);
+    }
+    // A busy bullet loses this enemy its shot, not the turn.
+    ++bulletIndex;
+}
+
+// ----- damage intake
+
+void Enemy::OnTriggerEnter2D(platform::Collider2D& other) {
+    if (!InContactRange()) return;
+    GameObject& object = other.gameObject();
+    // The enemies' own lasers, blades and bodies are on these layers; they
+    // never hurt another enemy.
+    if (object.layer == platform::LayerMask::NameToLayer(kLayerEnemyPlane) ||
+        object.layer == platform::LayerMask::NameToLayer(kLayerEnemyBullet)) {
+        return;
+    }
+    const std::optional<TagDamage> hit = DamageForTag(object.tag);
+    if (!hit) return;
+
+    static const platform::Name shield{kTagShield};
+    static const platform::Name laser{kTagLaser};
+
+    if (hit->switchesOffShot) object.SetActive(false);
+    if (object.CompareTag(shield)) {
+        // The flash belongs to the shield, so it ends with the shield whatever
+        // becomes of this enemy.
+        object.SendMessage(kShieldHit);
+    }
+    if (hit->repeats) {
+        StartRepeating(object.CompareTag(laser) ? Repeating::Laser : Repeating::Tesla, other, hit->damage);
+    } else {
+        TakeDamage(hit->damage);
+    }
+}
+
+void Enemy::OnTriggerExit2D(platform::Collider2D& other) { EndRepeating(other); }
+
+void Enemy::StartRepeating(Repeating weapon, platform::Collider2D& contact, int damageEachTime) {
+    if (dead_) return;
+    RepeatingContacts& contacts = repeating_[static_cast<std::size_t>(weapon)];
+    const platform::Ref<platform::Collider2D> touching{contact};
+    if (std::find(contacts.colliders.begin(), contacts.colliders.end(), touching) == contacts.colliders.end()) {
+        contacts.colliders.push_back(touching);
+    }
+    continuousDamage = true;
+    // One weapon hurts at one rate, however many of its colliders touch.
+    if (!IsRunning(contacts.routine)) contacts.routine = StartRoutine(DoContinuousDamage(weapon, damageEachTime));
+}
+
+void Enemy::EndRepeating(platform::Collider2D& contact) {
+    const platform::Ref<platform::Collider2D> leaving{contact};
+    bool anyLeft = false;
+    for (RepeatingContacts& contacts : repeating_) {
+        auto& list = contacts.colliders;
+        const auto found = std::find(list.begin(), list.end(), leaving);
+        if (found != list.end()) {
+            list.erase(found);
+            if (list.empty()) StopRoutine(contacts.routine);
+        }
+        anyLeft = anyLeft || !list.empty();
+    }
+    continuousDamage = anyLeft;
+}
+
+void Enemy::StopAllRepeating() {
+    for (RepeatingContacts& contacts : repeating_) {
+        contacts.colliders.clear();
+        StopRoutine(contacts.routine);
+    }
+    continuousDamage = false;
+}
+
+platform::Routine Enemy::DoContinuousDamage(Repeating weapon, int damageEachTime) {
+    RepeatingContacts& contacts = repeating_[static_cast<std::size_t>(weapon)];
+    while (!dead_) {
+        // A collider gone without its exit (never expected) stops counting.
+        std::erase_if(contacts.colliders, [](const platform::Ref<platform::Collider2D>& c) { return !c; });
+        if (contacts.colliders.empty()) co_return;
+        TakeDamage(damageEachTime);
+        co_await platform::Seconds{kRepeatingDamageInterval};
+    }
+}
+
+void Enemy::TakeDamage(int damageTaken) {
+    if (dead_) return;
+    // A hit never heals.
+    damageTaken = std::max(damageTaken, 0);
+    if (health - damageTaken >= 0) {
+        SoundManager::Call(&SoundManager::Play_EnemyHit);
+        if (gameObject().activeInHierarchy()) StartRoutine(platform::Name(kFlash));
+        health -= damageTaken;
+        return;
+    }
+    Die();
+}
+
+platform::Routine Enemy::Flash() {
+    const platform::Transform* hit = transform().Find(kHitChild);
+    const platform::Ref<platform::SpriteRenderer> look =
+        hit != nullptr ? hit->gameObject().GetComponent<platform::SpriteRenderer>() : nullptr;
+    if (platform::SpriteRenderer* shown = look.Get()) shown->SetEnabled(true);
+    co_await platform::Seconds{kFlashTime};
+    if (platform::SpriteRenderer* shown = look.Get()) shown->SetEnabled(false);
+}
+
+// ----- death
+
+void Enemy::Die() {
+    dead_ = true;
+    HelicopterSound(false);
+    switch (ExplosionSoundFor(TypeOfEnemy, SubKind())) {
+        case ExplosionSound::EnemyPlane: SoundManager::Call(&SoundManager::Play_EnemyPlaneExplode); break;
+        case ExplosionSound::Turret: SoundManager::Call(&SoundManager::Play_TurretExplode); break;
+        case ExplosionSound::Tank: SoundManager::Call(&SoundManager::Play_TankExplode); break;
+        case ExplosionSound::Ship: SoundManager::Call(&SoundManager::Play_ShipExplode); break;
+        case ExplosionSound::None: break;
+    }
+    StopAllRepeating();
+    canShoot = false;
+    health = 0;
+
+    if (platform::Transform* parent = transform().parent()) {
+        if (auto* animation = parent->gameObject().GetComponent<platform::Animation>()) animation->Play(kDeathClip);
+    }
+
+    const int points = kScorePerStage * LevelGenerator::currentStage;
+    if (TovikPlane* plane = TovikPlane::Instance()) {
+        plane->AddScore(points);
+    } else {
+        TovikPlane::score = SaturatingAdd(TovikPlane::score, points);
+    }
+
+    const Vector3 at = transform().position();
+    ScatterStars(at);
+    DropPowerUp(at);
+}
+
+void Enemy::ScatterStars(const Vector3& at) {
+    const int count = platform::Random::Range(0, kMaxStars + 1);
+    const platform::Ref<GameObject> star = platform::Resources::Load(kStarTemplate);
+    for (int i = 0; i < count; ++i) {
+        const float dx = platform::Random::Range(-kStarSpread, kStarSpread);
+        const float dy = platform::Random::Range(-kStarSpread, kStarSpread);
+        const int degrees = platform::Random::Range(-179, 179);
+        if (const GameObject* original = star.Get()) {
+            platform::Instantiate(*original, Vector3{at.x + dx, at.y + dy, kStarDepth},
+                                  platform::Quaternion::Euler(0.0f, 0.0f, static_cast<float>(degrees)));
+        }
+    }
+}
+
+void Enemy::DropPowerUp(const Vector3& at) {
+    const std::optional<int> powerUp = TovikPlane::CountKillTowardsPowerUp();
+    if (!powerUp) return;
+    // In boss time the turn is spent all the same.
+    if (const GameManager* manager = GameManager::Instance(); manager != nullptr && manager->bossTime) return;
+    const std::string path = PowerUpTemplatePath(*powerUp);
+    if (path.empty()) return;
+    const platform::Ref<GameObject> original = platform::Resources::Load(path);
+    if (!original) return;
+    GameObject& dropped =
+        platform::Instantiate(*original, Vector3{at.x, at.y, kPowerUpDepth}, platform::Quaternion::identity());
+    if (dropped.transform().childCount() == 0) return;
+    if (auto* animation = dropped.transform().GetChild(0).gameObject().GetComponent<platform::Animation>()) {
+        animation->Play();
+        animation->PlayQueued(kPowerUpIdleClip);
+    }
+}
+
+// ----- visibility and sound
+
+void Enemy::OnBecameVisible() {
+    if (health > 0 && !dead_) canShoot = true;
+    HelicopterSound(true);
+}
+
+void Enemy::OnBecameInvisible() {
+    // Leaving upward or sideways keeps the permission; only far below ends it.
+    if (BelowRange()) canShoot = false;
+    HelicopterSound(false);
+}
+
+void Enemy::HelicopterSound(bool on) {
+    if (gameObject().name.find(kHelicopterMark) == std::string::npos) return;
+    if (SoundManager::soundOn != 1) return;
+    auto* rotor = GetComponent<platform::AudioSource>();
+    if (rotor == nullptr) return;
+    if (on && !rotor->isPlaying()) {
+        rotor->Play();
+    } else if (!on && rotor->isPlaying()) {
+        rotor->Stop();
+    }
+}
+
+void Enemy::GoblinKamikazaLaugh() {
+    if (gameObject().activeInHierarchy()) SoundManager::Call(&SoundManager::Play_GoblinLaugh);
+}
+
+// ----- where the enemy is against the view
+
+std::optional<float> Enemy::CameraY() const {
+    if (const GameObject* camera = mainCameraTransform.Get()) return camera->transform().position().y;
+    return std::nullopt;
+}
+
+bool Enemy::InContactRange() const {
+    const std::optional<float> cameraY = CameraY();
+    return !cameraY || transform().position().y < *cameraY + kRange;
+}
+
+bool Enemy::InFiringRange() const {
+    const std::optional<float> cameraY = CameraY();
+    return !cameraY || transform().position().y > *cameraY - kRange;
+}
+
+bool Enemy::BelowRange() const {
+    const std::optional<float> cameraY = CameraY();
+    return cameraY && transform().position().y < *cameraY - kRange;
+}
+
+}  // namespace gw
