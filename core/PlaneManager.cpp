@@ -146,8 +146,7 @@ void PlaneManager::Methods(platform::MethodTable<PlaneManager>& table) {
         .Add("ResetCoordinates", &PlaneManager::ResetCoordinates)
         .Add("StartCircleDissapear", &PlaneManager::StartCircleDissapear)
         .Add("ForceGameActive", &PlaneManager::ForceGameActive)
-        .Add("NormalTime2", &PlaneManager::NormalTime2)
-        .Add("MoveAndBlink", &PlaneManager::MoveAndBlink);
+        .Add("NormalTime2", &PlaneManager::NormalTime2);
 }
 
 // ---------------------------------------------------------------- set-up
@@ -183,8 +182,6 @@ void PlaneManager::Start() {
     platform::Preferences& prefs = platform::Engine::Current().preferences();
     if (prefs.HasKey(kControlTypeKey)) controlType = prefs.GetInt(kControlTypeKey);
 }
-
-void PlaneManager::OnDisable() { flyInRunning_ = false; }
 
 void PlaneManager::ReadBounds() {
     if (GameObject* upLeft = boundUpLeft_.Get()) {
@@ -682,11 +679,10 @@ void PlaneManager::DisablePlayer() {
 void PlaneManager::EnablePlayer() {
     // One comeback at a time: a second one would fight the first for the
     // plane's position and its blinking.
-    if (flyInRunning_) return;
+    if (IsRunning(flyIn_)) return;
     SetRendererOn(ChildOf(FirstChild(gameObject()), kPlaneShadow), true);
     dontSlowTime = kSlowTimeNotNow;
-    flyInRunning_ = true;
-    StartRoutine(MoveAndBlink());
+    flyIn_ = StartRoutine(MoveAndBlink());
     SoundManager::Call(&SoundManager::Play_PlaneResurrect);
 }
 
@@ -700,7 +696,6 @@ void PlaneManager::ShowBlinking(bool shown) {
 }
 
 platform::Routine PlaneManager::MoveAndBlink() {
-    flyInRunning_ = true;
     Transform& self = transform();
     GameObject* rig = cameraParent.Get();
     const Vector3 rigAt = rig != nullptr ? rig->transform().position() : Vector3{};
@@ -730,7 +725,6 @@ platform::Routine PlaneManager::MoveAndBlink() {
     if (controlType == kParallelControl) TakeTouchAsStart();
     co_await platform::Seconds{kFlyInColliderDelay};
     if (auto* body = GetComponent<platform::Collider2D>()) body->SetEnabled(true);
-    flyInRunning_ = false;
 }
 
 }  // namespace gw

@@ -132,7 +132,6 @@ public:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
-    void OnDisable() override;
 
     // Fits guns, pools, fire intervals and the armor look to the profile. A
     // second call replaces the pools of the first.
@@ -168,7 +167,7 @@ public:
     // What the run did in this scene, for the runner's report.
     bool playStarted() const { return playStarted_; }
     int shotsFired() const { return shotsFired_; }
-    bool flyInRunning() const { return flyInRunning_; }
+    bool flyInRunning() const { return IsRunning(flyIn_); }
 
 private:
     void ReadBounds();
@@ -202,7 +201,7 @@ private:
     // Each weapon start is a run; a switch-off acts only on its own run.
     std::uint32_t weaponRun_ = 0;
     bool playStarted_ = false;
-    bool flyInRunning_ = false;
+    platform::RoutineHandle flyIn_{};
     int shotsFired_ = 0;
 };
 
