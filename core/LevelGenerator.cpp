@@ -3,13 +3,25 @@
 #include <string>
 
 #include "ads/AdsManager.h"
+#include "bosses/DialogTovik.h"
 #include "core/GameManager.h"
-#include "core/StageRules.h"
+#include "core/Interface.h"
+#include "core/PlaneManager.h"
+#include "core/PopUpHandler.h"
+#include "core/SaveStrings.h"
+#include "core/SoundManager.h"
+#include "core/TovikPlane.h"
 #include "platform/Animation.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Preferences.h"
 #include "platform/Random.h"
+#include "platform/Renderer.h"
+#include "platform/Resources.h"
+#include "platform/Text.h"
+#include "platform/Time.h"
 #include "platform/Transform.h"
 
 namespace gw {
@@ -25,6 +37,17 @@ GameObject* SnapObjectOf(MoveBg& piece) {
     return snap != nullptr ? &snap->gameObject() : nullptr;
 }
 
+// The boss hand-shake's messages.
+constexpr const char* kGetAvailableTerrainType = "GetAvailableTerrainType";
+constexpr const char* kAdjustSpeed = "AdjustSpeed";
+constexpr const char* kSetCameraOffsetY = "SetCameraOffsetY";
+// The plane controller's routine that brings normal time back.
+constexpr const char* kPlaneNormalTime = "NormalTime";
+
+platform::Animation* AnimationOf(GameObject* object) {
+    return object != nullptr ? object->GetComponent<platform::Animation>() : nullptr;
+}
+
 }  // namespace
 
 void LevelGenerator::ResetStatics() {
@@ -38,14 +61,32 @@ void LevelGenerator::ResetStatics() {
     instance_.Reset();
 }
 
+int& LevelGenerator::BossLevel(BossKind kind) {
+    switch (kind) {
+        case BossKind::Plane: return currentBossPlaneLevel;
+        case BossKind::Ship: return currentBossShipLevel;
+        case BossKind::Tank: break;
+    }
+    return currentBossTankLevel;
+}
+
 void LevelGenerator::Methods(platform::MethodTable<LevelGenerator>& table) {
     table.Add("SummoningBoss", &LevelGenerator::SummoningBoss)
         .Add("SummonBoss", &LevelGenerator::SummonBoss)
+        .Add("CallBoss", &LevelGenerator::CallBoss)
+        .Add("PositionBoss", &LevelGenerator::PositionBoss)
+        .Add("StageClear", &LevelGenerator::StageClear)
+        .Add("HideBossText", &LevelGenerator::HideBossText)
         .Add("RepositionSingleTerrainForBoss", &LevelGenerator::RepositionSingleTerrainForBoss)
         .Add("DestroyTerrains", &LevelGenerator::DestroyTerrains);
 }
 
-void LevelGenerator::Awake() { instance_.Set(this); }
+void LevelGenerator::Awake() {
+    instance_.Set(this);
+    // A tutorial left half way (its boss talking) must not keep the stages'
+    // bosses from being called in.
+    DialogTovik::noTutorial = true;
+}
 
 void LevelGenerator::Start() {
     BuildInitialChain();
@@ -164,10 +205,28 @@ void LevelGenerator::RepositionTerrainForBoss(MoveBg::stage look) {
 // ---------------------------------------------------------------- the boss
 
 void LevelGenerator::SummoningBoss() {
-    // The boss step continues here: load the stage's boss template by kind and
-    // level, ask it "GetAvailableTerrainType", hide it and raise its level.
+    if (bossPrepared_) return;
     bossPrepared_ = true;
-    Log::Info("summon: the boss of stage " + std::to_string(currentStage) + " is prepared");
+    const BossKindValues& kind = BossKindFor(currentStage);
+    int& level = BossLevel(kind.kind);
+    const std::string path = BossTemplatePath(kind, level);
+    // The level counts the kind's appearances, met or not.
+    level = NextBossLevel(level);
+
+    const platform::Ref<GameObject> bossTemplate = platform::Resources::Load(path);
+    if (!bossTemplate) {
+        // The stage plays on without a boss: the summons gives the controls back.
+        Log::Warning("summon: no boss template \"" + path + "\"; stage " + std::to_string(currentStage) +
+                     " goes on without a boss");
+        return;
+    }
+    GameObject& boss = platform::Instantiate(*bossTemplate, {kBossWaitX, kBossWaitY, kBossWaitZ},
+                                             platform::Quaternion::identity());
+    currentBoss = boss;
+    // Answered at once, while the boss is still active.
+    boss.SendMessage(kGetAvailableTerrainType);
+    boss.SetActive(false);
+    Log::Info("summon: the boss of stage " + std::to_string(currentStage) + " is prepared from \"" + path + "\"");
 }
 
 void LevelGenerator::SummonBoss() {
@@ -178,9 +237,115 @@ void LevelGenerator::SummonBoss() {
         return;
     }
     bossSummoned_ = true;
-    // The boss step continues here: stop the gameplay music, play the boss-time
-    // banner, end slow time and hand the player's touches to the dialog.
     Log::Info("summon: the boss of stage " + std::to_string(currentStage) + " is called");
+    SoundManager::Call(&SoundManager::Stop_GameplayMusic);
+    PlayBossTimeBanner();
+    if (platform::Time::timeScale() < 1.0f) EndSlowTimeForTheSummons();
+    if (PlaneManager* plane = PlaneManager::Instance()) {
+        plane->dontSlowTime = PlaneManager::kSlowTimeNotNow;
+        plane->bossTimePart = true;
+    }
+}
+
+void LevelGenerator::PlayBossTimeBanner() {
+    GameObject* banner = GameObject::Find(kBossTimeBanner);
+    if (banner == nullptr || banner->transform().childCount() == 0) {
+        Log::Warning(std::string("summon: no boss-time banner \"") + kBossTimeBanner + "\" to play");
+        return;
+    }
+    if (platform::Animation* clips = AnimationOf(&banner->transform().GetChild(0).gameObject())) clips->Play();
+}
+
+void LevelGenerator::EndSlowTimeForTheSummons() {
+    PlaneManager::pressedAndHold = true;
+    if (Interface* ui = Interface::Instance()) ui->normalTime = true;
+    if (PopUpHandler* popUps = PopUpHandler::Instance()) popUps->ResumeGame();
+    // On the plane, so the routine ends with the object it acts for.
+    if (PlaneManager* plane = PlaneManager::Instance()) plane->StartRoutine(kPlaneNormalTime, kNormalTimeDelay);
+}
+
+void LevelGenerator::CallBoss() {
+    if (bossCalled_) {
+        Log::Info("summon: the boss of this stage is already called in; ignored");
+        return;
+    }
+    bossCalled_ = true;
+    GameObject* boss = currentBoss.Get();
+    if (boss == nullptr) {
+        // Nobody will take over from the dialog: hand the controls back here.
+        Log::Warning("summon: stage " + std::to_string(currentStage) + " has no boss to call in");
+        GiveControlBack();
+        return;
+    }
+    boss->SetActive(true);
+    boss->SendMessage(kAdjustSpeed);
+}
+
+void LevelGenerator::GiveControlBack() {
+    if (PlaneManager* plane = PlaneManager::Instance()) {
+        plane->dontSlowTime = PlaneManager::kSlowTimeAllowed;
+        plane->gameActive = true;
+        plane->isShooting = true;
+        plane->bossTimePart = false;
+    }
+    if (PopUpHandler* popUps = PopUpHandler::Instance()) popUps->NormalDialog();
+    if (PlaneManager* plane = PlaneManager::Instance()) plane->ResetCoordinates();
+}
+
+void LevelGenerator::PositionBoss() {
+    GameObject* boss = currentBoss.Get();
+    platform::Camera* camera = platform::Camera::main();
+    if (boss == nullptr || camera == nullptr) return;
+    const BossKindValues& kind = BossKindFor(currentStage);
+    currentBossCameraOffsetY = kind.offsetAboveCamera;
+    const float y = camera->transform().position().y + static_cast<float>(currentBossCameraOffsetY);
+    boss->transform().SetPosition({0.0f, y, kind.depth});
+    boss->SendMessage(kSetCameraOffsetY);
+}
+
+void LevelGenerator::HideBossText() {
+    GameObject* banner = GameObject::Find(kBossTimeBanner);
+    if (auto* renderer = banner != nullptr ? banner->GetComponent<platform::Renderer>() : nullptr) {
+        renderer->SetEnabled(false);
+    }
+}
+
+// ---------------------------------------------------------------- stage clear
+
+void LevelGenerator::StageClear() {
+    if (stageCleared) {
+        // A second call would pay the bonus twice.
+        Log::Info("stage clear: stage " + std::to_string(currentStage) + " is already cleared; ignored");
+        return;
+    }
+    stageCleared = true;
+    SoundManager::Call(&SoundManager::Play_StageClear);
+
+    platform::Preferences& prefs = platform::Engine::Current().preferences();
+    const bool newHighestStage = RecordHighestStage(prefs, currentStage);
+
+    const int bonus = StageClearBonus(currentStage);
+    if (TovikPlane* plane = TovikPlane::Instance()) {
+        plane->AddScore(bonus);
+    } else {
+        TovikPlane::score = SaturatingAdd(TovikPlane::score, bonus);
+    }
+    WritePurseRecord(prefs, TovikPlane::CurrentPurse());
+    prefs.Save();
+
+    ShowStageClearBanner(newHighestStage);
+    Log::Info("stage clear: stage " + std::to_string(currentStage) + " cleared, " + std::to_string(bonus) +
+              " added to the score");
+}
+
+void LevelGenerator::ShowStageClearBanner(bool newHighestStage) {
+    if (!newHighestStage) {
+        if (GameObject* checkpoint = GameObject::Find(kCheckpointHolder)) checkpoint->SetActive(false);
+    }
+    if (GameObject* label = GameObject::Find(kStageText)) {
+        if (auto* text = label->GetComponent<platform::Text>()) text->text = kStageTextPrefix + std::to_string(currentStage);
+    }
+    if (platform::Animation* clips = AnimationOf(GameObject::Find(kStageClearAnimation))) clips->Play();
 }
 
 // ---------------------------------------------------------------- stage change

@@ -4,6 +4,7 @@
 
 #include "core/MoveBg.h"
 #include "core/StageBag.h"
+#include "core/StageRules.h"
 #include "platform/Behaviour.h"
 #include "platform/MethodTable.h"
 #include "platform/Ref.h"
@@ -30,6 +31,19 @@ public:
     // The boss needs no particular terrain kind.
     static constexpr int kAnyTerrainType = -1;
     static constexpr float kCurtainWait = 2.0f;  // game seconds before the curtain, and again before the load
+    // Where the boss waits, out of sight, until it is called in.
+    static constexpr float kBossWaitX = 0.0f;
+    static constexpr float kBossWaitY = -50.0f;
+    static constexpr float kBossWaitZ = -30.0f;
+    // The boss-time banner: its first child plays the default clip.
+    static constexpr const char* kBossTimeBanner = "BossTime";
+    // The stage-clear banner.
+    static constexpr const char* kStageClearAnimation = "StageClearHolder/AnimationHolder";
+    static constexpr const char* kStageText = "StageText";
+    static constexpr const char* kStageTextPrefix = "STAGE ";
+    static constexpr const char* kCheckpointHolder = "CheckpointHolder";  // shown only on a new highest stage
+    // A slow-time screen that is up at the summons closes this much game time later.
+    static constexpr float kNormalTimeDelay = 0.02f;
 
     // Run state: process lifetime, no scene load resets it.
     inline static int currentStage = 1;
@@ -38,6 +52,8 @@ public:
     inline static int currentBossPlaneLevel = 1;
     inline static int currentBossShipLevel = 1;
     inline static int currentBossTankLevel = 1;
+    // The level field of a boss kind.
+    static int& BossLevel(BossKind kind);
     // The stage scenes still to be drawn; restarts and run starts leave it alone.
     inline static StageBag levels{};
     // Lowest index put into the bag at its last filling.
@@ -56,11 +72,16 @@ public:
     std::vector<int> availableTerrainIndexes;    // scratch: candidate child indices
     platform::Ref<MoveBg> newTerrainProperties;  // scratch: the candidate being tested
 
-    // Boss side. The boss writes its terrain kind here when asked
-    // "GetAvailableTerrainType"; 0 until a boss answers.
+    // Boss side. The stage's boss, made when the scene starts and kept
+    // inactive until it is called in.
     platform::Ref<platform::GameObject> currentBoss;
-    int currentBossAvailableTerrainType = 0;
+    // The boss writes its terrain kind here when asked "GetAvailableTerrainType";
+    // any kind until a boss answers.
+    int currentBossAvailableTerrainType = kAnyTerrainType;
+    // Height of the boss above the camera, set just before the boss is told to hold it.
     int currentBossCameraOffsetY = 0;
+    // The warp zone the destroyed boss shows; set by the scene.
+    platform::Ref<platform::GameObject> warpZonePrefab;
     bool stageCleared = false;
 
     static void Methods(platform::MethodTable<LevelGenerator>& table);
@@ -73,16 +94,36 @@ public:
     // Appends the bridge piece when the look and the kinds call for one; `look`
     // is that of the piece just counted.
     void RepositionTerrainForBoss(MoveBg::stage look);
-    // Scene start, after the initial chain: prepares the stage's boss.
+    // Scene start, after the initial chain: makes the stage's boss from its
+    // template, asks it for its terrain kind, hides it and raises that kind's
+    // level for its next appearance. A missing template is logged and the
+    // stage goes on without a boss.
     void SummoningBoss();
-    // The strip says the boss is due; once per stage.
+    // The strip says the boss is due; once per stage: the boss-time banner,
+    // the end of slow time, and the player's touches go to the dialog.
     void SummonBoss();
+    // The banner's clip event: activates the boss and sends it "AdjustSpeed".
+    // Once per stage. Without a boss the player gets the controls back.
+    void CallBoss();
+    // "PositionBoss" from the boss: places it above the camera and sends it
+    // "SetCameraOffsetY".
+    void PositionBoss();
+    // The destroyed boss calls it; once per stage: stage bonus, highest
+    // stage, purse record saved, stage-clear banner.
+    void StageClear();
+    // Offered to the scenes' clip events: switches the banner's renderer off.
+    void HideBossText();
+    // Ends the dialog phase of boss time: the player steers and fires again
+    // and slow time is allowed. The boss does it once it stands in place; the
+    // builder does it itself when the stage has no boss.
+    static void GiveControlBack();
     // The boss is gone: closes the curtain and loads the next stage scene.
     // Once per stage.
     void DestroyTerrains();
 
     bool bossPrepared() const { return bossPrepared_; }
     bool bossSummoned() const { return bossSummoned_; }
+    bool bossCalled() const { return bossCalled_; }
     bool stageChangeStarted() const { return stageChangeStarted_; }
 
 private:
@@ -95,11 +136,15 @@ private:
     MoveBg* PieceAt(int childIndex) const;
     void Append(MoveBg& piece);
     void CloseCurtain();
+    void PlayBossTimeBanner();
+    void EndSlowTimeForTheSummons();
+    void ShowStageClearBanner(bool newHighestStage);
 
     inline static platform::SceneSingleton<LevelGenerator> instance_{};
 
     bool bossPrepared_ = false;
     bool bossSummoned_ = false;
+    bool bossCalled_ = false;
     bool stageChangeStarted_ = false;
 };
 

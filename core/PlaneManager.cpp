@@ -593,7 +593,7 @@ void PlaneManager::LaunchWeapon(SuperWeapon weapon, bool withSound, float switch
     if (start.atPlane) object->transform().SetPosition(transform().position());
     object->SetActive(true);
     if (start.sendsActivate) {
-        object->SendMessage("Activate", {}, platform::SendMessageOptions::RequireReceiver);
+        object->SendMessage(kActivate, {}, platform::SendMessageOptions::RequireReceiver);
     }
     if (withSound) SoundManager::Call(start.sound);
     StartRoutine(TurnOffWeapon(switchOffAfter));
@@ -632,7 +632,7 @@ platform::Routine PlaneManager::TurnOffWeapon(float time) {
     run = ++weaponRun_;
     platform::Ref<GameObject> ending = weapon;
 
-    if (weapon->name.find("Laser") != std::string::npos) {
+    if (weapon->name.find(kLaserMark) != std::string::npos) {
         GameObject* launcher = FirstChild(*weapon);
         auto* animation = launcher != nullptr ? launcher->GetComponent<platform::Animation>() : nullptr;
         if (platform::AnimationState* clip = animation != nullptr ? animation->GetState(kLaserClip) : nullptr) {

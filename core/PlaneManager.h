@@ -48,6 +48,8 @@ public:
     static constexpr const char* kArmor3Body = "PlaneReferences/TovikPlaneArmor3Gameplay";
     static constexpr const char* kArmor3Hit = "PlaneReferences/TovikPlaneArmor3HIT";
     static constexpr const char* kLaserClip = "LaserLaunch";
+    static constexpr const char* kLaserMark = "Laser";  // in the laser weapon's name
+    static constexpr const char* kActivate = "Activate";  // the blades spread out
     static constexpr const char* kControlTypeKey = "ControlType";
     // Tap targets of the interface.
     static constexpr const char* kTapLaser = "WeaponLaser";

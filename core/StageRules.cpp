@@ -1,7 +1,15 @@
 #include "core/StageRules.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <span>
+
+#include "core/LevelGenerator.h"
+#include "core/SaveStrings.h"
+#include "core/TovikPlane.h"
+#include "enemies/Enemy.h"
+#include "platform/Preferences.h"
 
 namespace gw {
 
@@ -27,6 +35,8 @@ constexpr std::array<BridgeRule, 3> kBridgeRules{{
 }  // namespace
 
 const char* BridgeFor(MoveBg::stage look, int lastPieceKind, int bossTerrainKind) {
+    // Without a kind to lead to, a bridge would only delay the boss.
+    if (bossTerrainKind == LevelGenerator::kAnyTerrainType) return nullptr;
     for (const BridgeRule& rule : kBridgeRules) {
         if (rule.look != look || rule.bossKind != bossTerrainKind) continue;
         for (int kind : rule.kinds()) {
@@ -44,6 +54,35 @@ CountOutcome CountedPieceOutcome(int piecesInChain, int terrainsPassed, bool bos
     if (pieceIsBridge) return CountOutcome::SummonAtBridge;
     if (terrainsPassed == piecesInChain && !hasBridge) return CountOutcome::SummonByCount;
     return CountOutcome::Nothing;
+}
+
+const BossKindValues& BossKindFor(int stage) {
+    switch (stage % 3) {
+        case 1: return ValuesOf(BossKind::Plane);
+        case 2: return ValuesOf(BossKind::Ship);
+        default: return ValuesOf(BossKind::Tank);
+    }
+}
+
+std::string BossTemplatePath(const BossKindValues& kind, int level) {
+    return kind.templatePrefix + std::to_string(std::clamp(level, kLowestBossLevel, kHighestBossLevel));
+}
+
+int NextBossLevel(int level) {
+    return std::clamp(level, kLowestBossLevel, kHighestBossLevel - 1) + 1;
+}
+
+int StageClearBonus(int stage) {
+    const long long bonus = static_cast<long long>(std::max(stage, 0)) * kStageClearBonusPerStage;
+    return static_cast<int>(std::min<long long>(bonus, INT_MAX));
+}
+
+bool RecordHighestStage(platform::Preferences& prefs, int clearedStage) {
+    if (RecordedHighestStage(prefs) >= clearedStage) return false;
+    prefs.SetInt(TovikPlane::kMaxStageKey, clearedStage);
+    prefs.SetInt(kMaxStageShadowKeyA, SaturatingAdd(clearedStage, kMaxStageShadowAddendA));
+    prefs.SetInt(kMaxStageShadowKeyB, SaturatingAdd(clearedStage, kMaxStageShadowAddendB));
+    return true;
 }
 
 }  // namespace gw

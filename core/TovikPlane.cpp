@@ -11,6 +11,7 @@
 #include "core/SoundManager.h"
 #include "core/StarDestroyer.h"
 #include "enemies/Enemy.h"
+#include "enemies/EnemyBullet.h"
 #include "enemies/EnemyDamage.h"
 #include "platform/Animation.h"
 #include "platform/Animator.h"
@@ -174,6 +175,11 @@ int DamagedHolderIndex(int armorLvl) {
 
 StarPayout StarPayoutFor(bool doubleStars) {
     return doubleStars ? StarPayout{.stars = 2, .score = 10} : StarPayout{.stars = 1, .score = 5};
+}
+
+std::string PowerUpTemplatePath(int powerUpId) {
+    const char* name = PowerUpObjectName(powerUpId);
+    return name != nullptr ? std::string(kPowerUpFolder) + name : std::string();
 }
 
 int PowerUpFromName(std::string_view objectName) {
@@ -765,7 +771,7 @@ void TovikPlane::HitByEnemyBullet(Collider2D& other) {
         other.SetEnabled(false);
     } else {
         const int damage = CarriedDamage(object);
-        object.SendMessage(kResetBullet);
+        object.SendMessage(EnemyBullet::kResetBullet);
         hurt(damage);
     }
 }

@@ -191,6 +191,9 @@ constexpr const char* PowerUpObjectName(int powerUpId) {
         default: return nullptr;
     }
 }
+// The template of a power-up by its id ("Collectables/PowerUp_Health" ...);
+// empty for an id that drops nothing.
+std::string PowerUpTemplatePath(int powerUpId);
 // The power-up an object's name stands for, tested in the order shield,
 // magnet, double stars, health, armor (the name contains the text); 0 for none.
 int PowerUpFromName(std::string_view objectName);
@@ -369,7 +372,6 @@ public:
     static constexpr const char* kDangerZoneDefault = "Default";
     static constexpr const char* kDangerZoneStop = "StopBlink";
     // Messages.
-    static constexpr const char* kResetBullet = "ResetBullet";
     static constexpr const char* kAvoidAutoDestruction = "AvoidAutoDestruction";
     // The in-run pop-ups sit on the canvas; until their keep-playing offer
     // lands it is asked for by name there.

@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/LevelGenerator.h"
 #include "core/SoundManager.h"
+#include "core/StarDestroyer.h"
 #include "core/TovikPlane.h"
 #include "enemies/EnemyBullet.h"
 #include "enemies/EnemyDamage.h"
@@ -162,11 +163,6 @@ ExplosionSound ExplosionSoundFor(Enemy::EnemyType type, int subKind) {
         case Enemy::EnemyType::AirAdvanced: return ExplosionSound::EnemyPlane;
     }
     return ExplosionSound::None;
-}
-
-std::string PowerUpTemplatePath(int powerUpId) {
-    const char* name = PowerUpObjectName(powerUpId);
-    return name != nullptr ? std::string(Enemy::kPowerUpFolder) + name : std::string();
 }
 
 EnemyColourTier ColourTierFor(int drawnValue, int stage) {
@@ -411,7 +407,7 @@ void Enemy::Die() {
 
 void Enemy::ScatterStars(const Vector3& at) {
     const int count = platform::Random::Range(0, kMaxStars + 1);
-    const platform::Ref<GameObject> star = platform::Resources::Load(kStarTemplate);
+    const platform::Ref<GameObject> star = platform::Resources::Load(StarDestroyer::kTemplate);
     for (int i = 0; i < count; ++i) {
         const float dx = platform::Random::Range(-kStarSpread, kStarSpread);
         const float dy = platform::Random::Range(-kStarSpread, kStarSpread);

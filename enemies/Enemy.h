@@ -117,8 +117,6 @@ public:
     static constexpr const char* kHitChild = "EnemyHIT";
     static constexpr const char* kDeathClip = "Death";
     static constexpr const char* kHelicopterMark = "Helicopter";
-    static constexpr const char* kStarTemplate = "StarHolder";
-    static constexpr const char* kPowerUpFolder = "Collectables/";
     static constexpr const char* kPowerUpIdleClip = "PowerUpIdle";
     // Methods reached by name.
     static constexpr const char* kFlash = "Flash";
@@ -251,10 +249,6 @@ int RecordedHighestStage(const platform::Preferences& prefs);
 // The explosion a dying enemy makes.
 enum class ExplosionSound { None, EnemyPlane, Turret, Tank, Ship };
 ExplosionSound ExplosionSoundFor(Enemy::EnemyType type, int subKind);
-
-// The template of a power-up by its id ("Collectables/PowerUp_Health" ...);
-// empty for an id that drops nothing.
-std::string PowerUpTemplatePath(int powerUpId);
 
 // ----- colour tiers of the goblins of a wave
 

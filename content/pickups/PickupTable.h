@@ -6,6 +6,7 @@
 
 #include "core/StarDestroyer.h"
 #include "core/TovikPlane.h"
+#include "enemies/Enemy.h"
 
 namespace content {
 
@@ -36,7 +37,7 @@ inline constexpr std::string_view kPowerUpLookName = "PowerUpAnimationHolder";
 // Clips of the holders besides the collect clips, which the plane plays.
 inline constexpr std::string_view kStarArrivalClip = "StarArrival";
 inline constexpr std::string_view kPowerUpArrivalClip = "PowerUpArrival";
-inline constexpr std::string_view kPowerUpIdleClip = "PowerUpIdle";
+inline constexpr std::string_view kPowerUpIdleClip = gw::Enemy::kPowerUpIdleClip;
 inline constexpr float kCollectClipLength = 0.5f;  // over before the plane removes the pick-up
 inline constexpr float kCollectScale = 1.8f;
 inline constexpr float kIdleBob = 0.15f;  // world units up and down while idle
@@ -54,8 +55,7 @@ inline constexpr std::array<PickupTemplate, 6> kPickupTemplates{{
 // "StarHolder", or "Collectables/" followed by the power-up's object name.
 inline std::string PickupPath(const PickupTemplate& pickup) {
     if (pickup.layout == PickupLayout::Star) return std::string(kStarTemplate);
-    const char* name = gw::PowerUpObjectName(pickup.powerUp);
-    return std::string(gw::kPowerUpFolder) + (name != nullptr ? name : "");
+    return gw::PowerUpTemplatePath(pickup.powerUp);
 }
 
 }  // namespace content
