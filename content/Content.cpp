@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/Layers.h"
+#include "content/bosses/Bosses.h"
 #include "content/demo/DemoScenes.h"
 #include "content/enemies/Enemies.h"
 #include "content/main/MainScene.h"
@@ -16,6 +17,7 @@ void RegisterAll(platform::Engine& engine) {
     RegisterShotPools(engine);
     RegisterEnemies(engine);
     RegisterPickups(engine);
+    RegisterBosses(engine);
     RegisterWaves(engine);
     RegisterDemoScenes(engine);
     RegisterStageScenes(engine);

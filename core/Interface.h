@@ -2,27 +2,36 @@
 
 #include "platform/Behaviour.h"
 #include "platform/MethodTable.h"
+#include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/SceneSingleton.h"
+
+namespace platform {
+class GameObject;
+}  // namespace platform
 
 namespace gw {
 
 // The interface of a stage scene, under the interface camera, with the start
 // circle as a child. It starts play by itself on every later stage of a run
-// and holds whether normal time is wanted.
-//
-// Stand-in until the in-run pop-ups land: only what the plane controller and
-// a later stage need of it. The pop-ups replace it with the full component.
+// and holds whether normal time is wanted; it also offers a pause toggle to
+// the scenes.
 class Interface : public platform::Behaviour {
 public:
     static constexpr const char* kStartCircle = "StartCircleHolder";
     static constexpr float kAutoStartDelay = 1.5f;  // game seconds after a later stage comes up
+    static constexpr const char* kPauseMenu = "MenuHolder/Menu";
+    static constexpr const char* kControlsSelection = "MenuHolder/Menu/ControlsSelection";
+    static constexpr const char* kPauseState = "PauseGame";
+    static constexpr const char* kUnPauseState = "UnPauseGame";
 
     static Interface* Instance() { return instance_.Get(); }
     static void ResetStatics() { instance_.Reset(); }
 
     // Normal time is wanted: cleared when slow time begins, set again by a touch.
     bool normalTime = true;
+    // Its sprite's tint tells the pause toggle whether slow time was on.
+    platform::Ref<platform::GameObject> slowTimeScreen;
 
     static void Methods(platform::MethodTable<Interface>& table);
 
@@ -32,6 +41,9 @@ public:
     void StartPlaying();
     // Back to full speed if normal time is wanted; ends a frame later.
     platform::Routine NormalTime();
+    // The pause toggle of a scene control: stops time, or gives back slow or
+    // normal time as it was.
+    void PauseGame();
 
 private:
     inline static platform::SceneSingleton<Interface> instance_{};

@@ -340,7 +340,7 @@ void LevelGenerator::StageClear() {
 
 void LevelGenerator::ShowStageClearBanner(bool newHighestStage) {
     if (!newHighestStage) {
-        if (GameObject* checkpoint = GameObject::Find(kCheckpointHolder)) checkpoint->SetActive(false);
+        if (GameObject* notice = GameObject::Find(kCheckpointHolder)) notice->SetActive(false);
     }
     if (GameObject* label = GameObject::Find(kStageText)) {
         if (auto* text = label->GetComponent<platform::Text>()) text->text = kStageTextPrefix + std::to_string(currentStage);

@@ -3,23 +3,20 @@
 #include <array>
 #include <string>
 
+#include "core/Menu.h"
+#include "core/MenuManager.h"
 #include "platform/Behaviour.h"
 #include "platform/Color.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/MethodTable.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/SceneSingleton.h"
-
-namespace platform {
-class GameObject;
-class Image;
-class Text;
-}  // namespace platform
+#include "platform/Text.h"
 
 namespace gw {
 
-class Menu;
-class MenuManager;
 class PlaneManager;
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "core/ProcessState.h"
 
 #include "ads/AdsManager.h"
+#include "bosses/DialogTovik.h"
 #include "core/Bullet.h"
 #include "core/GameManager.h"
 #include "core/Interface.h"
@@ -38,6 +39,7 @@ void ResetProcessState() {
     SoundManager_ComicScene::ResetStatics();
     SetEnemyWave::ResetStatics();
     Enemy::ResetStatics();
+    DialogTovik::ResetStatics();
 }
 
 }  // namespace gw

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/canvas/Panels.h"
+#include "content/canvas/PopUpPanels.h"
 #include "core/Menu.h"
 #include "core/MenuManager.h"
 #include "platform/GameObject.h"
@@ -20,6 +21,7 @@ platform::GameObject& BuildCanvas(platform::World& world) {
     gw::Menu& empty = AddPanel(canvas, MenuManager::kEmptyMenu);
     menus.CurrentMenu = &inRun;
     menus.EmptyMenu = &empty;
+    BuildPopUpPanels(menus);
     return canvas;
 }
 

@@ -8,6 +8,7 @@
 #include "content/canvas/Panels.h"
 #include "content/plane/PlaneDisplay.h"
 #include "content/plane/PlaneLooks.h"
+#include "content/plane/SuperWeapons.h"
 #include "content/stage/StageScene.h"
 #include "core/Interface.h"
 #include "core/Menu.h"
@@ -20,7 +21,6 @@
 #include "platform/AnimationCurve.h"
 #include "platform/BoxCollider.h"
 #include "platform/BoxCollider2D.h"
-#include "platform/CircleCollider2D.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
@@ -103,58 +103,6 @@ void BuildGunModels(Transform& first) {
     }
 }
 
-GameObject& AddWeapon(platform::World& world, Transform* parent, const char* name) {
-    GameObject& weapon = world.Create(name, parent);
-    AddSprite(weapon, name, Square(kPlaneScene.weaponSize));
-    return weapon;
-}
-
-void AddWeaponCollider(GameObject& part, const char* tag, float radius) {
-    part.tag = tag;
-    part.layer = LayerIndex(kLayerPlayerShot);
-    auto& collider = part.AddComponent<platform::CircleCollider2D>();
-    collider.isTrigger = true;
-    collider.SetRadius(radius);
-}
-
-// Stand-ins of the super-weapon objects, with their tags and the laser's
-// launch clip, until the weapons themselves land and take these over.
-void BuildWeapons(GameObject& plane, PlaneManager& controller) {
-    platform::World& world = plane.world();
-    Transform& at = plane.transform();
-
-    GameObject& laser = AddWeapon(world, &at, kLaserWeapon);
-    laser.transform().localPosition = kPlaneScene.laserOffset;
-    GameObject& launcher = AddChild(laser.transform(), "LaserBeam");
-    launcher.AddComponent<platform::Animation>().SetClip(
-        MakeClip(PlaneManager::kLaserClip, kPlaneScene.laserLaunchLength, AnimatedProperty::ScaleY,
-                 AnimationCurve::Line(0.0f, 0.0f, kPlaneScene.laserLaunchLength, 1.0f)));
-    GameObject& beam = AddChild(launcher.transform(), "Beam");
-    beam.tag = gw::kTagLaser;
-    beam.layer = LayerIndex(kLayerPlayerShot);
-    auto& ray = beam.AddComponent<platform::BoxCollider2D>();
-    ray.SetSize({0.8f, 30.0f});
-    ray.SetOffset({0.0f, 15.0f});
-
-    GameObject& tesla = AddWeapon(world, &at, kTeslaWeapon);
-    AddWeaponCollider(tesla, gw::kTagTesla, 4.0f);
-
-    GameObject& blades = AddWeapon(world, &at, kBladesWeapon);
-    for (int i = 1; i <= 4; ++i) {
-        AddWeaponCollider(AddChild(blades.transform(), "Blade" + std::to_string(i)), gw::kTagBlades, 0.5f);
-    }
-
-    // The bomb stays where the plane dropped it, so it rides on nothing.
-    GameObject& bomb = AddWeapon(world, nullptr, kBombWeapon);
-    AddWeaponCollider(bomb, gw::kTagBomb, 8.0f);
-
-    controller.weaponLaser = &laser;
-    controller.weaponTesla = &tesla;
-    controller.weaponBlades = &blades;
-    controller.weaponBomb = &bomb;
-    for (GameObject* weapon : {&laser, &tesla, &blades, &bomb}) weapon->SetActive(false);
-}
-
 GameObject& BuildPlaneObject(platform::World& world, Transform* rig) {
     GameObject& plane = world.Create(kPlaneObject, rig);
     plane.transform().localPosition = kPlaneScene.planeStart;
@@ -169,8 +117,7 @@ GameObject& BuildPlaneObject(platform::World& world, Transform* rig) {
 
     // The profile first: it is loaded before the controller fits the guns to it.
     plane.AddComponent<gw::TovikPlane>();
-    auto& controller = plane.AddComponent<PlaneManager>();
-    BuildWeapons(plane, controller);
+    plane.AddComponent<PlaneManager>();
 
     BuildPlaneLooks(plane);
     // The plane's own fields ride with it and meet only the other side.
@@ -271,6 +218,7 @@ GameObject& BuildPlane(platform::World& world) {
     Transform* rigTransform = rig != nullptr ? &rig->transform() : nullptr;
     if (rigTransform != nullptr) BuildBounds(*rigTransform);
     GameObject& plane = BuildPlaneObject(world, rigTransform);
+    BuildSuperWeapons(plane);
     BuildInterface(world);
     BuildPlaneDisplay(world);
     BuildShopAndClouds(world);

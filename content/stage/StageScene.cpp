@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/bosses/Bosses.h"
 #include "content/canvas/Canvas.h"
 #include "content/enemies/Enemies.h"
 #include "content/plane/Plane.h"
@@ -89,7 +90,7 @@ void BuildStageScene(World& world, MoveBg::stage look) {
     BuildSoundService(world);
     BuildAdService(world);
     BuildCameraRig(world);
-    BuildGuiCamera(world);
+    BuildBossBanners(world, BuildGuiCamera(world).transform());
     BuildEnemySceneParts(world);
     BuildLevelGenerator(world, look, kTerrainPieces);
     BuildCanvas(world);
