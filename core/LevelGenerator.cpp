@@ -342,8 +342,9 @@ void LevelGenerator::ShowStageClearBanner(bool newHighestStage) {
     if (!newHighestStage) {
         if (GameObject* notice = GameObject::Find(kCheckpointHolder)) notice->SetActive(false);
     }
-    if (GameObject* label = GameObject::Find(kStageText)) {
-        if (auto* text = label->GetComponent<platform::Text>()) text->text = kStageTextPrefix + std::to_string(currentStage);
+    GameObject* label = GameObject::Find(kStageText);
+    if (auto* text = label != nullptr ? label->GetComponent<platform::Text>() : nullptr) {
+        text->text = kStageTextPrefix + std::to_string(currentStage);
     }
     if (platform::Animation* clips = AnimationOf(GameObject::Find(kStageClearAnimation))) clips->Play();
 }

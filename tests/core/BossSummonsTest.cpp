@@ -4,6 +4,7 @@
 #include <climits>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -293,6 +294,8 @@ struct PreparationCase {
     std::array<int, 3> after;
 };
 
+void PrintTo(const PreparationCase& c, std::ostream* os) { *os << "stage " << c.stage << " -> " << c.boss; }
+
 class BossPreparation : public BossSummonsTest, public ::testing::WithParamInterface<PreparationCase> {};
 
 TEST_P(BossPreparation, MakesTheStagesBossHiddenAndRaisesItsLevel) {
@@ -448,6 +451,8 @@ struct StageClearCase {
     int stage;
     bool record;  // a new highest stage: the keys are written and the checkpoint notice stays
 };
+
+void PrintTo(const StageClearCase& c, std::ostream* os) { *os << c.stored.name << ", clearing " << c.stage; }
 
 class StageClearInScene : public BossSummonsTest, public ::testing::WithParamInterface<StageClearCase> {
 protected:

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "bosses/BossStandIn.h"
+#include "content/Content.h"
+#include "content/bosses/BossTable.h"
+#include "core/GameManager.h"
+#include "core/Interface.h"
+#include "core/LevelGenerator.h"
+#include "core/MoveBg.h"
+#include "core/PlaneManager.h"
+#include "core/PopUpHandler.h"
+#include "core/ProcessState.h"
+#include "core/SaveStrings.h"
+#include "core/TovikPlane.h"
+#include "platform/Animation.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Harness.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/Text.h"
+#include "platform/Time.h"
+
+namespace {
+
+using gw::BossStandIn;
+using gw::GameManager;
+using gw::LevelGenerator;
+using gw::PlaneManager;
+using gw::TovikPlane;
+using platform::GameObject;
+using platform::Harness;
+using platform::Log;
+
+// A plane that the waves cannot bring down, so the run reaches its boss.
+constexpr int kToughPlane = 1'000'000'000;
+constexpr float kFastScroll = 16.0f;
+
+class StageClearTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gw::ResetProcessState();
+        Log::SetEcho(false);
+        Log::Clear();
+        h.SetFrameTime(1.0f / 64.0f);
+        content::RegisterAll(h.engine());
+    }
+    void TearDown() override { Log::SetEcho(true); }
+
+    // Stage 1 of a run with play allowed at once, the strip scrolling fast.
+    LevelGenerator& StartStageOne() {
+        EXPECT_TRUE(h.LoadScene(1));
+        h.RunFrames(1);
+        TovikPlane::health = TovikPlane::healthStart = kToughPlane;
+        GameManager::Instance()->speed = kFastScroll;
+        GameManager::canMove = true;
+        return *LevelGenerator::Instance();
+    }
+
+    bool ReachTheSummons(LevelGenerator& builder) {
+        return h.RunUntil([&builder] { return builder.bossSummoned(); }, 60.0f);
+    }
+
+    static BossStandIn* StandIn(LevelGenerator& builder) {
+        GameObject* boss = builder.currentBoss.Get();
+        return boss != nullptr ? boss->GetComponent<BossStandIn>() : nullptr;
+    }
+
+    Harness h;
+};
+
+TEST_F(StageClearTest, EveryBossTemplateIsAStandInThatAnswersTheHandShake) {
+    for (const content::BossStandInTemplate& boss : content::kBossStandIns) {
+        const std::string path = content::BossTemplatePathOf(boss);
+        platform::Ref<GameObject> loaded = platform::Resources::Load(path);
+        ASSERT_TRUE(loaded) << path;
+        auto* standIn = loaded->GetComponent<BossStandIn>();
+        ASSERT_NE(standIn, nullptr) << path;
+        EXPECT_EQ(standIn->availableTerrainType, boss.availableTerrainType) << path;
+        EXPECT_GT(loaded->transform().childCount(), 0) << path;
+    }
+}
+
+TEST_F(StageClearTest, ARunReachesItsBossClearsTheStageAndGoesOnToStageTwo) {
+    LevelGenerator& builder = StartStageOne();
+    TovikPlane::stars = 150;
+    ASSERT_NE(StandIn(builder), nullptr);
+    EXPECT_FALSE(builder.currentBoss->activeSelf());
+    EXPECT_EQ(LevelGenerator::currentBossPlaneLevel, 2);
+    // The plane boss takes any terrain: no bridge, summoned at the eighth piece.
+    EXPECT_EQ(builder.currentBossAvailableTerrainType, LevelGenerator::kAnyTerrainType);
+
+    ASSERT_TRUE(ReachTheSummons(builder));
+    EXPECT_EQ(LevelGenerator::terrainsPassed, 8);
+    PlaneManager& plane = *PlaneManager::Instance();
+    EXPECT_TRUE(plane.bossTimePart);
+    EXPECT_EQ(plane.dontSlowTime, PlaneManager::kSlowTimeNotNow);
+    GameObject* banner = GameObject::Find(LevelGenerator::kBossTimeBanner);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->transform().GetChild(0).gameObject().GetComponent<platform::Animation>()->isPlaying());
+
+    // The banner calls the boss in; it eases the scroll and asks to be placed.
+    ASSERT_TRUE(h.RunUntil([&builder] { return StandIn(builder)->bossCanMove; }, 20.0f));
+    BossStandIn& boss = *StandIn(builder);
+    EXPECT_FLOAT_EQ(GameManager::Instance()->speed, boss.bgMovingSpeed);
+    EXPECT_FALSE(plane.bossTimePart);
+    EXPECT_EQ(plane.dontSlowTime, PlaneManager::kSlowTimeAllowed);
+    h.RunFrames(3);
+    const float cameraY = platform::Camera::main()->transform().position().y;
+    EXPECT_NEAR(boss.transform().position().y, cameraY + 7.0f, 0.2f);
+    EXPECT_FLOAT_EQ(boss.transform().position().z, -19.5f);
+
+    // The test beats the boss, by name as a boss part would.
+    plane.isShooting = false;  // no kill of the waves muddles the bonus
+    h.RunFrames(2);
+    const int scoreBefore = TovikPlane::score;
+    builder.currentBoss->SendMessage("Die");
+    EXPECT_TRUE(gw::PopUpHandler::Instance()->bossDestroyed);
+    ASSERT_TRUE(h.RunUntil([&builder] { return builder.stageCleared; }, 5.0f));
+    EXPECT_EQ(TovikPlane::score, scoreBefore + 200);
+    EXPECT_FALSE(GameManager::Instance()->bossTime);
+    EXPECT_FLOAT_EQ(GameManager::Instance()->speed, 0.0f);
+    EXPECT_EQ(GameObject::Find(LevelGenerator::kStageText)->GetComponent<platform::Text>()->text, "STAGE 1");
+    // Stage 1 is never a new highest stage: nothing is recorded.
+    EXPECT_FALSE(h.prefs().HasKey(TovikPlane::kMaxStageKey));
+    EXPECT_EQ(GameObject::Find(LevelGenerator::kCheckpointHolder), nullptr);
+    const std::optional<gw::Purse> saved = gw::ReadPurseRecord(h.prefs());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->stars, TovikPlane::stars);
+
+    const int score = TovikPlane::score;
+    const int stars = TovikPlane::stars;
+    ASSERT_TRUE(h.RunUntil([this] { return h.engine().sceneLoads().size() >= 2; }, 10.0f));
+    h.RunFrames(1);
+
+    // The next stage scene, with the run state carried over.
+    EXPECT_EQ(LevelGenerator::currentStage, 2);
+    EXPECT_GE(h.engine().activeSceneBuildIndex(), 2);
+    EXPECT_EQ(TovikPlane::score, score);
+    EXPECT_EQ(TovikPlane::stars, stars);
+    EXPECT_EQ(LevelGenerator::terrainsPassed, 0);
+    EXPECT_FALSE(LevelGenerator::checkpoint);
+    EXPECT_EQ(LevelGenerator::currentBossPlaneLevel, 2);
+    EXPECT_EQ(LevelGenerator::currentBossShipLevel, 2);
+    LevelGenerator& next = *LevelGenerator::Instance();
+    EXPECT_NE(&next, &builder);
+    ASSERT_TRUE(next.currentBoss);
+    EXPECT_EQ(next.currentBoss->name, "BossShipHOLDER1(Clone)");
+    EXPECT_FALSE(next.currentBoss->activeSelf());
+    EXPECT_FALSE(next.stageCleared);
+    EXPECT_FALSE(next.bossSummoned());
+    EXPECT_EQ(Log::Count(platform::LogLevel::Error), 0u);
+}
+
+TEST_F(StageClearTest, ASlowTimeScreenUpAtTheSummonsClosesAMomentLater) {
+    LevelGenerator& builder = StartStageOne();
+    h.RunFrames(2);
+    PlaneManager& plane = *PlaneManager::Instance();
+    // The weapon screen is up: slow time, normal time not wanted.
+    platform::Time::SetTimeScale(PlaneManager::kSlowTimeScale);
+    plane.normalTime = false;
+    PlaneManager::pressedAndHold = false;
+    if (gw::Interface* ui = gw::Interface::Instance()) ui->normalTime = false;
+
+    builder.SummonBoss();
+    EXPECT_TRUE(PlaneManager::pressedAndHold);
+    EXPECT_TRUE(plane.bossTimePart);
+    // 0.02 s of game time is 0.2 s of the device's at a tenth of the speed.
+    h.Run(0.1f);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), PlaneManager::kSlowTimeScale);
+    h.Run(0.2f);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(plane.normalTime);
+    EXPECT_EQ(gw::PopUpHandler::popupType, gw::PopUpHandler::kPopupPlay);
+}
+
+TEST_F(StageClearTest, ABossGoneBeforeItsCallHandsTheControlsBack) {
+    LevelGenerator& builder = StartStageOne();
+    ASSERT_TRUE(ReachTheSummons(builder));
+    platform::Destroy(*builder.currentBoss);
+    h.RunFrames(1);
+
+    ASSERT_TRUE(h.RunUntil([&builder] { return builder.bossCalled(); }, 20.0f));
+    PlaneManager& plane = *PlaneManager::Instance();
+    EXPECT_FALSE(plane.bossTimePart);
+    EXPECT_TRUE(plane.gameActive);
+    EXPECT_EQ(plane.dontSlowTime, PlaneManager::kSlowTimeAllowed);
+    EXPECT_TRUE(Log::Contains(platform::LogLevel::Warning, "no boss to call in"));
+}
+
+TEST_F(StageClearTest, AStandInToldToDieBeforeItIsCalledInIgnoresIt) {
+    LevelGenerator& builder = StartStageOne();
+    BossStandIn& boss = *StandIn(builder);
+    boss.Die();
+    h.Run(3.0f);
+    EXPECT_FALSE(boss.dying());
+    EXPECT_FALSE(builder.stageCleared);
+    EXPECT_FALSE(builder.stageChangeStarted());
+}
+
+}  // namespace
