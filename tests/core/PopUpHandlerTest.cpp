@@ -70,9 +70,9 @@ struct BackKeyCase {
     float timeScaleAfter;
 };
 
-class BackKeyTable : public PopUpHandlerTest, public ::testing::WithParamInterface<BackKeyCase> {};
+class PopUpBackKeyTable : public PopUpHandlerTest, public ::testing::WithParamInterface<BackKeyCase> {};
 
-TEST_P(BackKeyTable, MovesThePopUpState) {
+TEST_P(PopUpBackKeyTable, MovesThePopUpState) {
     const BackKeyCase& c = GetParam();
     Play();
     PopUpHandler::popupType = c.state;
@@ -82,7 +82,7 @@ TEST_P(BackKeyTable, MovesThePopUpState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    States, BackKeyTable,
+    States, PopUpBackKeyTable,
     ::testing::Values(BackKeyCase{"PlayPauses", 0, 2, 0.0f}, BackKeyCase{"WeaponScreenPauses", 1, 2, 0.0f},
                       BackKeyCase{"PauseBackToSlowTime", 2, 1, 0.1f}, BackKeyCase{"OfferDeclined", 3, 4, 1.0f},
                       BackKeyCase{"GameOverLeaves", 4, 4, 1.0f}, BackKeyCase{"ConfirmationCloses", 5, 2, 1.0f},
@@ -146,9 +146,9 @@ struct BuyCase {
     int chargesAfter;
 };
 
-class BuyTable : public PopUpHandlerTest, public ::testing::WithParamInterface<BuyCase> {};
+class PopUpBuyTable : public PopUpHandlerTest, public ::testing::WithParamInterface<BuyCase> {};
 
-TEST_P(BuyTable, TakesThePriceOnlyWhenTheBalanceCoversIt) {
+TEST_P(PopUpBuyTable, TakesThePriceOnlyWhenTheBalanceCoversIt) {
     const BuyCase& c = GetParam();
     Play(c.stars);
     popUps().Buy(c.weapon);
@@ -156,7 +156,7 @@ TEST_P(BuyTable, TakesThePriceOnlyWhenTheBalanceCoversIt) {
     EXPECT_EQ(*gw::SlotOf(c.weapon).number, c.chargesAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Weapons, BuyTable,
+INSTANTIATE_TEST_SUITE_P(Weapons, PopUpBuyTable,
                          ::testing::Values(BuyCase{"TeslaEnough", WeaponKind::Tesla, 1000, 600, 1},
                                            BuyCase{"LaserExactly", WeaponKind::Laser, 400, 0, 1},
                                            BuyCase{"BladesEnough", WeaponKind::Blades, 250, 50, 1},
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Weapons, BuyTable,
 
 TEST_F(PopUpHandlerTest, ABoughtChargeIsUsableAtOnceAndUsingItReturnsToPlay) {
     Play(200);
-    GameObject& use = Find("PowerUpBladesHolder/AnimationHolder/ButtonUse");
+    platform::GameObject& use = Find("PowerUpBladesHolder/AnimationHolder/ButtonUse");
     EXPECT_NE(use.GetComponent<platform::Image>()->color, popUps().buttonUseActiveColor);
     popUps().BuyBlades();
     EXPECT_EQ(use.GetComponent<platform::Image>()->color, popUps().buttonUseActiveColor);
