@@ -1,5 +1,6 @@
 #include "app/RunReport.h"
 
+#include "core/GameManager.h"
 #include "core/LevelGenerator.h"
 #include "core/PlaneManager.h"
 #include "core/TovikPlane.h"
@@ -15,12 +16,19 @@ namespace {
 nlohmann::json PlaySection(platform::Engine& engine) {
     // Looked up in this engine's world, never through a cache another engine may have left.
     const gw::PlaneManager* plane = engine.world().FindObjectOfType<gw::PlaneManager>();
+    const gw::GameManager* rig = engine.world().FindObjectOfType<gw::GameManager>();
+    const gw::LevelGenerator* builder = engine.world().FindObjectOfType<gw::LevelGenerator>();
     return {
         {"started", plane != nullptr && plane->playStarted()},
         {"shotsFired", plane != nullptr ? plane->shotsFired() : 0},
         {"stage", gw::LevelGenerator::currentStage},
         {"stars", gw::TovikPlane::stars},
         {"score", gw::TovikPlane::score},
+        {"terrainsPassed", gw::LevelGenerator::terrainsPassed},
+        // Boss time runs from the strip's call until the boss goes down; the
+        // summons (the banner and the dialog) happen once it starts.
+        {"bossTime", rig != nullptr && rig->bossTime},
+        {"bossSummoned", builder != nullptr && builder->bossSummoned()},
     };
 }
 

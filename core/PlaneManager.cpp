@@ -271,6 +271,10 @@ void PlaneManager::Update() {
 }
 
 void PlaneManager::HandleBackKey() {
+    // Behind the start circle there is nothing to pause or leave: the state
+    // may still be the one a previous scene left (the game over before a
+    // restart), and acting on it would stop time or ask for an advert.
+    if (!playStarted_) return;
     PopUpHandler* popUps = PopUpHandler::Instance();
     const int state = PopUpHandler::popupType;
     switch (BackKeyActionFor(state, dontSlowTime)) {

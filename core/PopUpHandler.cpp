@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "ads/AdsManager.h"
+#include "bosses/DialogTovik.h"
 #include "core/LevelGenerator.h"
 #include "core/Menu.h"
 #include "core/MenuManager.h"
@@ -579,6 +580,16 @@ void PopUpHandler::Open(const platform::Ref<Menu>& panel) {
 
 void PopUpHandler::PlayAnimatorState(const char* path, const char* state) {
     PlayAnimatorOf(Below(gameObject(), path), state);
+}
+
+void PopUpHandler::SpeedUpDialog() {
+    DialogTovik::dialogPressed = true;
+    if (PlaneManager* controller = PlaneManager::Instance()) controller->gameActive = false;
+}
+
+void PopUpHandler::NormalDialog() {
+    DialogTovik::dialogPressed = false;
+    if (PlaneManager* controller = PlaneManager::Instance()) controller->gameActive = true;
 }
 
 }  // namespace gw

@@ -174,8 +174,10 @@ public:
     void ProgresQuitChange(bool newValue) { progressQuit = newValue; }
 
     // The boss dialog's pace; the dialog lands with the bosses.
-    void SpeedUpDialog() {}
-    void NormalDialog() {}
+    // The boss dialog types faster while the player holds the screen, and the
+    // plane waits; the normal pace gives the plane back.
+    void SpeedUpDialog();
+    void NormalDialog();
 
     bool keepPlayingOfferOpen() const { return offerOpen_; }
     bool gameOverShown() const { return gameOverShown_; }

@@ -77,6 +77,17 @@ int StageClearBonus(int stage) {
     return static_cast<int>(std::min<long long>(bonus, INT_MAX));
 }
 
+int RecordedHighestStage(const platform::Preferences& prefs) {
+    if (!prefs.HasKey(TovikPlane::kMaxStageKey) || !prefs.HasKey(kMaxStageShadowKeyA) ||
+        !prefs.HasKey(kMaxStageShadowKeyB)) {
+        return 1;
+    }
+    const std::int64_t stored = prefs.GetInt(TovikPlane::kMaxStageKey);
+    const bool agreesA = prefs.GetInt(kMaxStageShadowKeyA) == stored + kMaxStageShadowAddendA;
+    const bool agreesB = prefs.GetInt(kMaxStageShadowKeyB) == stored + kMaxStageShadowAddendB;
+    return agreesA && agreesB ? static_cast<int>(stored) : 1;
+}
+
 bool RecordHighestStage(platform::Preferences& prefs, int clearedStage) {
     if (RecordedHighestStage(prefs) >= clearedStage) return false;
     prefs.SetInt(TovikPlane::kMaxStageKey, clearedStage);

@@ -80,6 +80,14 @@ inline constexpr int kStageClearBonusPerStage = 200;
 // 200 for each stage number, held at the top of int.
 int StageClearBonus(int stage);
 
+// "MaxStage" counts only while both its shadow keys agree with it; anything
+// else (missing, tampered, half written) reads as 1.
+inline constexpr const char* kMaxStageShadowKeyA = "ghE67+=as23";
+inline constexpr const char* kMaxStageShadowKeyB = "Fsdfs+=as23";
+inline constexpr int kMaxStageShadowAddendA = 3;
+inline constexpr int kMaxStageShadowAddendB = 7;
+int RecordedHighestStage(const platform::Preferences& prefs);
+
 // Records `clearedStage` as the highest stage when it beats the recorded one
 // (which counts only while both shadow keys agree with it), writing "MaxStage"
 // and both shadow keys together. Does not save the store. True when a new

@@ -129,17 +129,6 @@ int EnemyShotDamage(int stage) {
     return static_cast<int>(fromHealth + fromStage);
 }
 
-int RecordedHighestStage(const platform::Preferences& prefs) {
-    if (!prefs.HasKey(TovikPlane::kMaxStageKey) || !prefs.HasKey(kMaxStageShadowKeyA) ||
-        !prefs.HasKey(kMaxStageShadowKeyB)) {
-        return 1;
-    }
-    const std::int64_t stored = prefs.GetInt(TovikPlane::kMaxStageKey);
-    const bool agreesA = prefs.GetInt(kMaxStageShadowKeyA) == stored + kMaxStageShadowAddendA;
-    const bool agreesB = prefs.GetInt(kMaxStageShadowKeyB) == stored + kMaxStageShadowAddendB;
-    return agreesA && agreesB ? static_cast<int>(stored) : 1;
-}
-
 ExplosionSound ExplosionSoundFor(Enemy::EnemyType type, int subKind) {
     using Static = Enemy::GroundAndWaterStatic;
     using Mobile = Enemy::GroundAndWaterMobile;

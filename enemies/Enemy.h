@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/StageRules.h"
 #include "core/SaveStrings.h"
 #include "enemies/EnemyHealthTables.h"
 #include "platform/Behaviour.h"
@@ -238,13 +239,6 @@ int EnemyHitPoints(Enemy::EnemyType type, int subKind, const UpgradeLevels& leve
 // 1, 20 more each stage), from entry 1 of the plane's health table.
 int EnemyShotDamage(int stage);
 
-// "MaxStage" counts only while both its shadow keys agree with it; anything
-// else (missing, tampered, half written) reads as 1.
-inline constexpr const char* kMaxStageShadowKeyA = "ghE67+=as23";
-inline constexpr const char* kMaxStageShadowKeyB = "Fsdfs+=as23";
-inline constexpr int kMaxStageShadowAddendA = 3;
-inline constexpr int kMaxStageShadowAddendB = 7;
-int RecordedHighestStage(const platform::Preferences& prefs);
 
 // The explosion a dying enemy makes.
 enum class ExplosionSound { None, EnemyPlane, Turret, Tank, Ship };

@@ -690,6 +690,44 @@ TEST_F(PlaneManagerTest, TheBackKeyIsIgnoredInTheBossIntroAndAfterTheBoss) {
     EXPECT_FLOAT_EQ(timeScale(), 1.0f);
 }
 
+// Before the start circle is tapped the back key must not act on the pop-up
+// state, which may be whatever the scene before left (a game over before a
+// restart). The pop-up handler is taken away, so that nothing of its own
+// covers for the controller: time stays, nothing opens, no advert is asked for.
+class BackKeyBeforePlay : public PlaneManagerTest, public ::testing::WithParamInterface<int> {
+protected:
+    // What the game asked the interstitial for; the network's own events are left out.
+    int InterstitialRequests() {
+        int asked = 0;
+        for (const auto& call : h.engine().ads().calls()) {
+            if (call.call.starts_with("Interstitial.") && !call.call.starts_with("Interstitial.On")) ++asked;
+        }
+        return asked;
+    }
+};
+
+TEST_P(BackKeyBeforePlay, DoesNothingInAnyPopUpState) {
+    const int state = GetParam();
+    PlaneManager& controller = Load();
+    ASSERT_FALSE(controller.playStarted());
+    platform::Destroy(*PopUpHandler::Instance());
+    h.RunFrames(1);
+    ASSERT_EQ(PopUpHandler::Instance(), nullptr);
+    PopUpHandler::popupType = state;
+    const int asked = InterstitialRequests();
+
+    h.Back();
+    h.RunFrames(1);
+    EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+    EXPECT_FALSE(controller.menuIsActive);
+    EXPECT_EQ(PopUpHandler::popupType, state);
+    EXPECT_EQ(InterstitialRequests(), asked);
+    EXPECT_EQ(h.engine().sceneLoads().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, BackKeyBeforePlay, ::testing::Range(0, 7),
+                         [](const auto& row) { return "State" + std::to_string(row.param); });
+
 // ---------------------------------------------------------------- super weapons
 
 TEST_F(PlaneManagerTest, ALaserFromTheWeaponScreenRunsFiveSecondsThenDrawsBackBeforeTheGunsResume) {

@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "bosses/DialogTovik.h"
 #include "core/LevelGenerator.h"
 #include "core/PlaneManager.h"
 #include "core/PopUpHandler.h"
@@ -201,6 +202,16 @@ TEST_F(PopUpHandlerTest, KeepPlayingForStarsRevivesOnce) {
     popUps().Ressurect();
     popUps().KeepPlaying();
     EXPECT_EQ(TovikPlane::stars, 1000 - price);
+}
+
+TEST_F(PopUpHandlerTest, HoldingTheScreenSpeedsTheBossDialogAndHoldsThePlane) {
+    Play();
+    popUps().SpeedUpDialog();
+    EXPECT_TRUE(gw::DialogTovik::dialogPressed);
+    EXPECT_FALSE(gw::PlaneManager::Instance()->ReturnGameActive());
+    popUps().NormalDialog();
+    EXPECT_FALSE(gw::DialogTovik::dialogPressed);
+    EXPECT_TRUE(gw::PlaneManager::Instance()->ReturnGameActive());
 }
 
 TEST_F(PopUpHandlerTest, TooFewStarsForTheOfferChangeNothing) {
