@@ -5,6 +5,7 @@
 
 #include "bosses/BossStandIn.h"
 #include "bosses/SummonBossAnimEvent.h"
+#include "content/ObjectBuilders.h"
 #include "content/bosses/BossTable.h"
 #include "core/LevelGenerator.h"
 #include "platform/Animation.h"
@@ -67,23 +68,16 @@ platform::Animation& AddHiddenClipHolder(GameObject& object, std::shared_ptr<con
     return animation;
 }
 
-platform::SpriteRenderer& AddSprite(GameObject& object, std::string_view sprite, float width, float height) {
-    auto& renderer = object.AddComponent<platform::SpriteRenderer>();
-    renderer.sprite = std::string(sprite);
-    renderer.localSize = {width, height};
-    return renderer;
-}
-
 void BuildBossTimeBanner(platform::World& world, platform::Transform& guiCamera) {
     const BossTimeBannerValues& v = kBossTimeBanner;
     GameObject& banner = world.Create(LevelGenerator::kBossTimeBanner, &guiCamera);
     banner.transform().localPosition = {0.0f, v.y, kBannerDepth};
-    AddSprite(banner, v.backdropSprite, 14.0f, 4.0f).SetEnabled(false);
+    AddSprite(banner, v.backdropSprite, {14.0f, 4.0f}).SetEnabled(false);
 
     GameObject& animated = world.Create(std::string(kBossTimeAnimatedName), &banner.transform());
     AddHiddenClipHolder(animated, BossTimeClip());
     animated.AddComponent<gw::SummonBossAnimEvent>();
-    AddSprite(animated, v.textSprite, 12.0f, 3.0f);
+    AddSprite(animated, v.textSprite, {12.0f, 3.0f});
 }
 
 void BuildStageClearBanner(platform::World& world, platform::Transform& guiCamera) {
@@ -98,7 +92,7 @@ void BuildStageClearBanner(platform::World& world, platform::Transform& guiCamer
     label.AddComponent<platform::Text>().fontSize = 48;
     GameObject& checkpoint = world.Create(LevelGenerator::kCheckpointHolder, &animated.transform());
     checkpoint.transform().localPosition = {0.0f, -2.5f, 0.0f};
-    AddSprite(checkpoint, v.checkpointSprite, 10.0f, 2.0f);
+    AddSprite(checkpoint, v.checkpointSprite, {10.0f, 2.0f});
 }
 
 }  // namespace
@@ -109,7 +103,7 @@ void BuildBossStandIn(GameObject& root, const BossStandInTemplate& boss) {
     standIn.bgMovingSpeed = boss.bgMovingSpeed;
     standIn.deathTime = boss.deathTime;
     GameObject& look = root.world().Create(std::string(kBossLookName), &root.transform());
-    AddSprite(look, boss.sprite, boss.size, boss.size);
+    AddSprite(look, boss.sprite, boss.size);
 }
 
 void RegisterBosses(platform::Engine& engine) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/Layers.h"
+#include "content/ObjectBuilders.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyBullet.h"
 #include "enemies/EnemyDamage.h"
@@ -35,13 +36,6 @@ constexpr const char* kEnemyBulletSprite = "EnemyBullet";
 constexpr const char* kSpriteCarriersName = "EnemySprites";
 constexpr const char* kRotorClip = "HelicopterRotor";
 constexpr const char* kCollider = "CircleCollider2D";
-
-platform::SpriteRenderer& AddSprite(GameObject& object, std::string_view sprite, float size) {
-    auto& renderer = object.AddComponent<platform::SpriteRenderer>();
-    renderer.sprite = std::string(sprite);
-    renderer.localSize = {size, size};
-    return renderer;
-}
 
 // The enemy goes out of contact at once, swells and is gone by the end.
 std::shared_ptr<const AnimationClip> DeathClip(const std::string& enemyPath) {
@@ -91,9 +85,7 @@ Enemy& BuildEnemy(World& world, Transform& holder, const EnemyTemplate& entry) {
     object.layer = LayerIndex(kLayerEnemyPlane);
 
     AddSprite(object, entry.sprite, entry.size);
-    auto& collider = object.AddComponent<platform::CircleCollider2D>();
-    collider.isTrigger = true;
-    collider.SetRadius(entry.size * kEnemyScene.colliderShare);
+    AddCircleTrigger(object, entry.size * kEnemyScene.colliderShare);
     if (name.find(Enemy::kHelicopterMark) != std::string::npos) {
         auto& rotor = object.AddComponent<platform::AudioSource>();
         rotor.clip = platform::AudioClip::Create(kRotorClip, kEnemyScene.rotorLoopLength);
@@ -123,9 +115,7 @@ GameObject& BuildEnemyBulletPool(World& world) {
         GameObject& bullet = world.Create(kEnemyBulletName, &pool.transform());
         bullet.layer = LayerIndex(kLayerEnemyBullet);
         AddSprite(bullet, kEnemyBulletSprite, kEnemyScene.bulletSize);
-        auto& collider = bullet.AddComponent<platform::CircleCollider2D>();
-        collider.isTrigger = true;
-        collider.SetRadius(kEnemyScene.bulletRadius);
+        AddCircleTrigger(bullet, kEnemyScene.bulletRadius);
         auto& shot = bullet.AddComponent<gw::EnemyBullet>();
         shot.speed = kEnemyScene.bulletSpeed;
         shot.FireStraight = i % kEnemyScene.aimedEvery != kEnemyScene.aimedEvery - 1;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/Layers.h"
+#include "content/ObjectBuilders.h"
 #include "content/pickups/PickupTable.h"
 #include "core/StarDestroyer.h"
 #include "core/StarIdle.h"
@@ -11,7 +12,6 @@
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
 #include "platform/AnimationCurve.h"
-#include "platform/CircleCollider2D.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
@@ -58,19 +58,10 @@ Clip Collect(std::string name, const std::string& path) {
     return clip;
 }
 
-platform::SpriteRenderer& AddSprite(GameObject& object, const PickupTemplate& pickup) {
-    auto& renderer = object.AddComponent<platform::SpriteRenderer>();
-    renderer.sprite = std::string(pickup.sprite);
-    renderer.localSize = {pickup.size, pickup.size};
-    return renderer;
-}
-
 // Only the plane's side touches a pick-up.
 void AddTrigger(GameObject& object, const PickupTemplate& pickup) {
     object.layer = LayerIndex(kLayerPickUp);
-    auto& collider = object.AddComponent<platform::CircleCollider2D>();
-    collider.isTrigger = true;
-    collider.SetRadius(pickup.radius);
+    AddCircleTrigger(object, pickup.radius);
 }
 
 void BuildStar(GameObject& root, const PickupTemplate& pickup) {
@@ -90,14 +81,14 @@ void BuildStar(GameObject& root, const PickupTemplate& pickup) {
 
     star.tag = gw::kTagStar;
     AddTrigger(star, pickup);
-    AddSprite(star, pickup);
+    AddSprite(star, pickup.sprite, pickup.size);
     star.AddComponent<gw::StarDestroyer>();
 }
 
 void BuildPowerUp(GameObject& root, const PickupTemplate& pickup) {
     AddTrigger(root, pickup);
     GameObject& look = root.world().Create(std::string(kPowerUpLookName), &root.transform());
-    AddSprite(look, pickup);
+    AddSprite(look, pickup.sprite, pickup.size);
     auto& animation = look.AddComponent<platform::Animation>();
     animation.SetClip(Arrival(std::string(kPowerUpArrivalClip), "", pickup.arrival));
     animation.AddClip(Idle(std::string(kPowerUpIdleClip), "", pickup.idlePeriod));

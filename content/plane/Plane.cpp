@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/Layers.h"
+#include "content/ObjectBuilders.h"
 #include "content/canvas/Canvas.h"
 #include "content/canvas/Panels.h"
 #include "content/plane/PlaneDisplay.h"
@@ -20,7 +21,6 @@
 #include "platform/AnimationClip.h"
 #include "platform/AnimationCurve.h"
 #include "platform/BoxCollider.h"
-#include "platform/BoxCollider2D.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
@@ -37,19 +37,6 @@ using platform::Transform;
 namespace {
 
 using Clip = std::shared_ptr<const AnimationClip>;
-
-GameObject& AddChild(Transform& parent, std::string name) {
-    return parent.gameObject().world().Create(std::move(name), &parent);
-}
-
-platform::SpriteRenderer& AddSprite(GameObject& object, std::string sprite, platform::Vector2 size) {
-    auto& renderer = object.AddComponent<platform::SpriteRenderer>();
-    renderer.sprite = std::move(sprite);
-    renderer.localSize = size;
-    return renderer;
-}
-
-platform::Vector2 Square(float size) { return {size, size}; }
 
 Clip MakeClip(const char* name, float length, AnimatedProperty property, AnimationCurve curve) {
     auto clip = std::make_shared<AnimationClip>(name, length);
@@ -76,16 +63,16 @@ void BuildBounds(Transform& rig) {
 
 void BuildBody(Transform& first) {
     GameObject& body = AddChild(first, PlaneManager::kBodyName);
-    AddSprite(body, "TovikPlaneGameplay", Square(kPlaneScene.bodySize));
+    AddSprite(body, "TovikPlaneGameplay", kPlaneScene.bodySize);
     // The hit look, flashed by the plane when it takes a hit.
     GameObject& hit = AddChild(body.transform(), kBodyHitLook);
-    AddSprite(hit, kBodyHitLook, Square(kPlaneScene.bodySize)).SetEnabled(false);
+    AddSprite(hit, kBodyHitLook, kPlaneScene.bodySize).SetEnabled(false);
 
     AddChild(first, PlaneManager::kFirePosition).transform().localPosition = kPlaneScene.firePoint;
     AddChild(first, PlaneManager::kSideFirePosition).transform().localPosition = kPlaneScene.sideFirePoint;
     GameObject& shadow = AddChild(first, PlaneManager::kPlaneShadow);
     shadow.transform().localPosition = kPlaneScene.shadowOffset;
-    AddSprite(shadow, PlaneManager::kPlaneShadow, Square(kPlaneScene.bodySize));
+    AddSprite(shadow, PlaneManager::kPlaneShadow, kPlaneScene.bodySize);
     AddSprite(AddChild(first, PlaneManager::kElipse), PlaneManager::kElipse, {kPlaneScene.bodySize, 0.6f});
 }
 
@@ -97,7 +84,7 @@ void BuildGunModels(Transform& first) {
             const char* path = gw::GunModelPath(gun, level);
             if (path == nullptr || guns.transform().Find(path) != nullptr) continue;
             GameObject& model = AddPath(guns.transform(), path);
-            AddSprite(model, path, Square(kPlaneScene.bodySize));
+            AddSprite(model, path, kPlaneScene.bodySize);
             model.SetActive(false);
         }
     }
@@ -107,9 +94,7 @@ GameObject& BuildPlaneObject(platform::World& world, Transform* rig) {
     GameObject& plane = world.Create(kPlaneObject, rig);
     plane.transform().localPosition = kPlaneScene.planeStart;
     plane.layer = LayerIndex(kLayerPlayer);
-    auto& collider = plane.AddComponent<platform::BoxCollider2D>();
-    collider.isTrigger = true;
-    collider.SetSize(kPlaneScene.planeCollider);
+    AddBoxTrigger(plane, kPlaneScene.planeCollider);
 
     GameObject& first = AddChild(plane.transform(), kPlaneAnimationHolder);
     BuildBody(first.transform());
@@ -142,7 +127,7 @@ void BuildPlaneReferences(platform::World& world) {
     for (const char* path : {PlaneManager::kArmor2Body, PlaneManager::kArmor2Hit, PlaneManager::kArmor3Body,
                              PlaneManager::kArmor3Hit}) {
         const std::string name = std::string(path).substr(std::string(path).find('/') + 1);
-        AddSprite(AddChild(references.transform(), name), name, Square(kPlaneScene.bodySize)).SetEnabled(false);
+        AddSprite(AddChild(references.transform(), name), name, kPlaneScene.bodySize).SetEnabled(false);
     }
 }
 
@@ -151,7 +136,7 @@ GameObject& AddTapTarget(Transform& parent, const char* name, platform::Vector2 
     target.transform().localPosition = at;
     auto& box = target.AddComponent<platform::BoxCollider>();
     box.size = {size, size, 1.0f};
-    AddSprite(target, name, Square(size));
+    AddSprite(target, name, size);
     return target;
 }
 

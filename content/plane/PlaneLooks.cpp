@@ -4,13 +4,13 @@
 #include <string>
 
 #include "content/Layers.h"
+#include "content/ObjectBuilders.h"
 #include "core/PlaneManager.h"
 #include "core/StarDestroyer.h"
 #include "core/TovikPlane.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
 #include "platform/AnimationCurve.h"
-#include "platform/CircleCollider2D.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
@@ -27,23 +27,11 @@ using platform::Transform;
 
 namespace {
 
-GameObject& AddChild(Transform& parent, std::string name) {
-    return parent.gameObject().world().Create(std::move(name), &parent);
-}
-
-void AddSprite(GameObject& object, std::string sprite, float size) {
-    auto& renderer = object.AddComponent<platform::SpriteRenderer>();
-    renderer.sprite = std::move(sprite);
-    renderer.localSize = {size, size};
-}
-
 // The plane's own fields: they ride with it and meet only the other side.
 void AddField(GameObject& object, const char* tag, float radius) {
     object.tag = tag;
     object.layer = LayerIndex(kLayerPlayer);
-    auto& collider = object.AddComponent<platform::CircleCollider2D>();
-    collider.isTrigger = true;
-    collider.SetRadius(radius);
+    AddCircleTrigger(object, radius);
 }
 
 void BuildPowerUpFields(Transform& body) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/Layers.h"
+#include "content/ObjectBuilders.h"
 #include "core/Bullet.h"
 #include "core/MainGunDamage.h"
 #include "core/SideBullet.h"
@@ -13,7 +14,6 @@
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
 #include "platform/AnimationCurve.h"
-#include "platform/BoxCollider2D.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
@@ -37,10 +37,6 @@ std::shared_ptr<const platform::AnimationClip> LaunchClip() {
     return clip;
 }
 
-GameObject& AddChild(Transform& parent, std::string name) {
-    return parent.gameObject().world().Create(std::move(name), &parent);
-}
-
 // One side of a pair: the holder with the launch clip, and below it the part
 // that touches enemies (switched off by a hit, on again at the pool).
 template <class Marker>
@@ -55,12 +51,8 @@ GameObject& AddShot(Transform& shot, std::string holderName, std::string partNam
     GameObject& part = AddChild(holder.transform(), std::move(partName));
     part.tag = tag;
     part.layer = LayerIndex(kLayerPlayerShot);
-    auto& collider = part.AddComponent<platform::BoxCollider2D>();
-    collider.isTrigger = true;
-    collider.SetSize({entry.width, entry.length});
-    auto& sprite = part.AddComponent<platform::SpriteRenderer>();
-    sprite.sprite = tag;
-    sprite.localSize = {entry.width, entry.length};
+    AddBoxTrigger(part, {entry.width, entry.length});
+    AddSprite(part, tag, {entry.width, entry.length});
     part.AddComponent<Marker>();
     return holder;
 }

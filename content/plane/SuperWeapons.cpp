@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/Layers.h"
+#include "content/ObjectBuilders.h"
 #include "content/plane/Plane.h"
 #include "core/Blades.h"
 #include "core/Bomb.h"
@@ -14,7 +15,6 @@
 #include "platform/AnimationClip.h"
 #include "platform/AnimationCurve.h"
 #include "platform/BoxCollider2D.h"
-#include "platform/CircleCollider2D.h"
 #include "platform/GameObject.h"
 #include "platform/LineRenderer.h"
 #include "platform/Log.h"
@@ -53,24 +53,16 @@ inline constexpr SuperWeaponValues kWeapons{
     .beamEndWidth = 0.6f,
 };
 
-GameObject& AddChild(Transform& parent, std::string name) {
-    return parent.gameObject().world().Create(std::move(name), &parent);
-}
-
 GameObject& AddWeapon(platform::World& world, Transform* parent, const char* name) {
     GameObject& weapon = world.Create(name, parent);
-    auto& renderer = weapon.AddComponent<platform::SpriteRenderer>();
-    renderer.sprite = name;
-    renderer.localSize = {kPlaneScene.weaponSize, kPlaneScene.weaponSize};
+    AddSprite(weapon, name, kPlaneScene.weaponSize);
     return weapon;
 }
 
 void AddWeaponCollider(GameObject& part, const char* tag, float radius) {
     part.tag = tag;
     part.layer = LayerIndex(kLayerPlayerShot);
-    auto& collider = part.AddComponent<platform::CircleCollider2D>();
-    collider.isTrigger = true;
-    collider.SetRadius(radius);
+    AddCircleTrigger(part, radius);
 }
 
 GameObject& BuildLaser(platform::World& world, Transform& plane) {

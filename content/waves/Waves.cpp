@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "content/Layers.h"
+#include "content/ObjectBuilders.h"
 #include "content/enemies/Enemies.h"
 #include "enemies/EnemySpawn.h"
 #include "enemies/GroundEnemiesActivation.h"
@@ -115,10 +116,7 @@ void BuildMember(World& world, Transform& root, const WaveTemplate& wave, const 
 
 platform::BoxCollider2D& AddTrigger(GameObject& object, float width, float height) {
     object.layer = LayerIndex(kLayerWaveTrigger);
-    auto& collider = object.AddComponent<platform::BoxCollider2D>();
-    collider.isTrigger = true;
-    collider.SetSize({width, height});
-    return collider;
+    return AddBoxTrigger(object, {width, height});
 }
 
 }  // namespace

@@ -19,11 +19,11 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/Harness.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
+#include "tests/content/StageSceneFixture.h"
 
 namespace {
 
@@ -33,24 +33,14 @@ using gw::LevelGenerator;
 using gw::PlaneManager;
 using gw::TovikPlane;
 using platform::GameObject;
-using platform::Harness;
 using platform::Log;
 
 // A plane that the waves cannot bring down, so the run reaches its boss.
 constexpr int kToughPlane = 1'000'000'000;
 constexpr float kFastScroll = 16.0f;
 
-class StageClearTest : public ::testing::Test {
+class StageClearTest : public stage_scene::StageSceneFixture {
 protected:
-    void SetUp() override {
-        gw::ResetProcessState();
-        Log::SetEcho(false);
-        Log::Clear();
-        h.SetFrameTime(1.0f / 64.0f);
-        content::RegisterAll(h.engine());
-    }
-    void TearDown() override { Log::SetEcho(true); }
-
     // Stage 1 of a run with play allowed at once, the strip scrolling fast.
     LevelGenerator& StartStageOne() {
         EXPECT_TRUE(h.LoadScene(1));
@@ -69,8 +59,6 @@ protected:
         GameObject* boss = builder.currentBoss.Get();
         return boss != nullptr ? boss->GetComponent<BossStandIn>() : nullptr;
     }
-
-    Harness h;
 };
 
 TEST_F(StageClearTest, EveryBossTemplateIsAStandInThatAnswersTheHandShake) {

@@ -20,10 +20,10 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/Harness.h"
 #include "platform/Log.h"
 #include "platform/Ref.h"
 #include "platform/World.h"
+#include "tests/content/StageSceneFixture.h"
 
 namespace {
 
@@ -35,7 +35,6 @@ using gw::GameManager;
 using gw::LevelGenerator;
 using gw::MoveBg;
 using platform::GameObject;
-using platform::Harness;
 using platform::Log;
 
 // ---------------------------------------------------------------- the data
@@ -80,17 +79,8 @@ TEST(StageSceneData, ViewIsPortraitAndTallerThanTheTwelveUnitRules) {
 
 // ---------------------------------------------------------------- the scenes
 
-class StageSceneTest : public ::testing::Test {
+class StageSceneTest : public stage_scene::StageSceneFixture {
 protected:
-    void SetUp() override {
-        gw::ResetProcessState();
-        Log::SetEcho(false);
-        Log::Clear();
-        h.SetFrameTime(1.0f / 64.0f);
-        content::RegisterAll(h.engine());
-    }
-    void TearDown() override { Log::SetEcho(true); }
-
     LevelGenerator& LoadStage(int buildIndex) {
         EXPECT_TRUE(h.LoadScene(buildIndex));
         h.RunFrames(1);
@@ -115,8 +105,6 @@ protected:
         for (GameObject* root : h.world().roots()) count += root->GetComponent<AdsManager>() != nullptr ? 1 : 0;
         return count;
     }
-
-    Harness h;
 };
 
 TEST_F(StageSceneTest, BuildIndicesOneToSevenAreStageScenesAndOneIsWoods) {

@@ -29,12 +29,12 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/Harness.h"
 #include "platform/Log.h"
 #include "platform/Ref.h"
 #include "platform/Resources.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
+#include "tests/content/StageSceneFixture.h"
 
 namespace {
 
@@ -46,7 +46,6 @@ using gw::EnemySpawn;
 using gw::GroundEnemiesActivation;
 using gw::SetEnemyWave;
 using platform::GameObject;
-using platform::Harness;
 using platform::Log;
 using platform::Ref;
 using platform::Transform;
@@ -67,19 +66,7 @@ std::set<WaveId> DrawableWaves() {
     return drawable;
 }
 
-class WaveContentTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        gw::ResetProcessState();
-        Log::SetEcho(false);
-        Log::Clear();
-        h.SetFrameTime(1.0f / 64.0f);
-        content::RegisterAll(h.engine());
-    }
-    void TearDown() override { Log::SetEcho(true); }
-
-    Harness h;
-};
+class WaveContentTest : public stage_scene::StageSceneFixture {};
 
 // ---------------------------------------------------------------- the templates
 

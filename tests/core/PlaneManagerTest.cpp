@@ -714,6 +714,8 @@ TEST_P(BackKeyBeforePlay, DoesNothingInAnyPopUpState) {
     h.RunFrames(1);
     ASSERT_EQ(PopUpHandler::Instance(), nullptr);
     PopUpHandler::popupType = state;
+    // Even with slow time allowed, which is what lets the back key pause play.
+    controller.dontSlowTime = PlaneManager::kSlowTimeAllowed;
     const int asked = InterstitialRequests();
 
     h.Back();

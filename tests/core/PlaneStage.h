@@ -28,6 +28,7 @@
 #include "platform/Ref.h"
 #include "platform/Time.h"
 #include "platform/Vector2.h"
+#include "tests/content/StageSceneFixture.h"
 
 namespace plane_stage {
 
@@ -35,8 +36,7 @@ using gw::PlaneManager;
 using platform::GameObject;
 using platform::Harness;
 
-// 1/64 s frames: sums of frame times are exact in binary.
-inline constexpr float kFrame = 1.0f / 64.0f;
+using stage_scene::kFrame;
 
 struct StageSetup {
     gw::UpgradeLevels levels{};
@@ -47,17 +47,8 @@ struct StageSetup {
     bool fromMenu = true;  // the run was just started from the stage map
 };
 
-class PlaneStageTest : public ::testing::Test {
+class PlaneStageTest : public stage_scene::StageSceneFixture {
 protected:
-    void SetUp() override {
-        gw::ResetProcessState();
-        platform::Log::SetEcho(false);
-        platform::Log::Clear();
-        h.SetFrameTime(kFrame);
-        content::RegisterAll(h.engine());
-    }
-    void TearDown() override { platform::Log::SetEcho(true); }
-
     // Writes the profile and the control type, loads the stage scene and runs
     // its first frame.
     PlaneManager& Load(const StageSetup& setup = {}) {
@@ -120,8 +111,6 @@ protected:
         return current != nullptr && current->gameObject().name == gw::MenuManager::kSlowTimeScreen &&
                current->IsOpen();
     }
-
-    Harness h;
 };
 
 // Counts the shots a pool launches: a shot that leaves its waiting state.

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/RunReport.h"
+#include "bosses/BossStandIn.h"
+#include "core/GameManager.h"
+#include "core/LevelGenerator.h"
+#include "core/Menu.h"
+#include "core/MenuManager.h"
+#include "core/PlaneManager.h"
+#include "core/PopUpHandler.h"
+#include "core/SaveStrings.h"
+#include "core/TovikPlane.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Text.h"
+#include "tests/core/PlaneStage.h"
+
+// Whole runs on the real stage-1 scene, played the way a player plays them:
+// touches at screen positions and the interface's own buttons.
+
+namespace {
+
+using gw::GameManager;
+using gw::LevelGenerator;
+using gw::PlaneManager;
+using gw::PopUpHandler;
+using gw::TovikPlane;
+using platform::GameObject;
+using plane_stage::PlaneStageTest;
+using plane_stage::StageSetup;
+
+constexpr unsigned kSeed = 20240611;
+// Enough that the waves cannot end the first run before its boss.
+constexpr int kToughPlane = 1'000'000'000;
+
+class RunEndToEndTest : public PlaneStageTest {
+protected:
+    PlaneManager& StartRun(const StageSetup& setup) {
+        h.SetSeed(kSeed);
+        return Load(setup);
+    }
+
+    PopUpHandler& popUps() { return *PopUpHandler::Instance(); }
+
+    void Click(const std::string& path) {
+        GameObject* found = GameObject::Find(path);
+        ASSERT_NE(found, nullptr) << path;
+        auto* button = found->GetComponent<platform::Button>();
+        ASSERT_NE(button, nullptr) << path;
+        ASSERT_TRUE(button->IsInteractable()) << path;
+        button->Click();
+    }
+
+    gw::Menu* CurrentScreen() {
+        auto* menus = Find("Canvas").GetComponent<gw::MenuManager>();
+        return menus != nullptr ? menus->CurrentMenu.Get() : nullptr;
+    }
+
+    static gw::BossStandIn* StandIn(LevelGenerator& builder) {
+        GameObject* boss = builder.currentBoss.Get();
+        return boss != nullptr ? boss->GetComponent<gw::BossStandIn>() : nullptr;
+    }
+};
+
+TEST_F(RunEndToEndTest, AScriptedRunFliesUsesAWeaponMeetsItsBossAndGoesOnToStageTwo) {
+    StageSetup setup;
+    setup.levels.bombLvl = 1;  // bought in the hangar, so the weapon screen offers it
+    setup.purse.bomb = 1;      // and one charge to use
+    PlaneManager& plane = StartRun(setup);
+    TovikPlane::health = TovikPlane::healthStart = kToughPlane;
+    LevelGenerator& builder = *LevelGenerator::Instance();
+    EXPECT_EQ(LevelGenerator::currentBossPlaneLevel, 2) << "the stage-1 boss is prepared a level up";
+
+    // The start circle, through the interface camera.
+    StartPlay();
+    EXPECT_TRUE(PopUpHandler::gameStarted);
+    EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+
+    // Fly: hold low and steer.
+    h.Press(540.0f, 300.0f);
+    h.Move(700.0f, 320.0f);
+    h.Run(1.0f);
+    h.Move(380.0f, 360.0f);
+    h.Run(1.0f);
+    EXPECT_GT(plane.shotsFired(), 0);
+
+    // Lifting the finger slows time and opens the weapon screen.
+    h.Release();
+    EXPECT_FLOAT_EQ(timeScale(), PlaneManager::kSlowTimeScale);
+    EXPECT_TRUE(SlowTimeScreenOpen());
+
+    // The bomb's use control spends the charge, brings normal time back and
+    // drops the bomb where the plane is.
+    Click("PowerUpBombHolder/AnimationHolder/ButtonUse");
+    EXPECT_EQ(TovikPlane::bombWeaponNumber, 0);
+    EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+    ASSERT_TRUE(plane.weaponBomb);
+    EXPECT_TRUE(plane.weaponBomb->activeSelf());
+    EXPECT_EQ(plane.activeWeapon.Get(), plane.weaponBomb.Get());
+    ASSERT_TRUE(h.RunUntil([&plane] { return !plane.activeWeapon; }, 5.0f));
+    EXPECT_FALSE(plane.weaponBomb->activeSelf());
+    EXPECT_EQ(plane.dontSlowTime, PlaneManager::kSlowTimeAllowed);
+
+    // Lift again, then hold: back to normal speed.
+    h.Press(540.0f, 300.0f);
+    h.RunFrames(2);
+    h.Release();
+    ASSERT_FLOAT_EQ(timeScale(), PlaneManager::kSlowTimeScale);
+    h.Press(540.0f, 300.0f);
+    ASSERT_TRUE(h.RunUntil([this] { return timeScale() == 1.0f; }, 1.0f));
+    EXPECT_FALSE(SlowTimeScreenOpen());
+
+    // Keep flying until boss time and the summons.
+    ASSERT_TRUE(h.RunUntil([] { return GameManager::Instance()->bossTime; }, 120.0f));
+    ASSERT_TRUE(h.RunUntil([&builder] { return builder.bossSummoned(); }, 60.0f));
+    EXPECT_TRUE(plane.bossTimePart);
+    const nlohmann::json report = app::BuildRunReport(h.engine(), {}, {});
+    EXPECT_TRUE(report["play"]["bossTime"].get<bool>());
+    EXPECT_TRUE(report["play"]["bossSummoned"].get<bool>());
+    ASSERT_TRUE(h.RunUntil([&builder] { return StandIn(builder) != nullptr && StandIn(builder)->bossCanMove; }, 20.0f));
+    EXPECT_FALSE(plane.bossTimePart) << "the boss in place hands the controls back";
+    EXPECT_FLOAT_EQ(timeScale(), 1.0f) << "the finger is still down";
+
+    // The test beats the boss by name, as a boss part would; the guns are
+    // stopped so that no kill muddles the bonus.
+    plane.isShooting = false;
+    h.RunFrames(2);
+    const int scoreBefore = TovikPlane::score;
+    builder.currentBoss->SendMessage("Die");
+    ASSERT_TRUE(h.RunUntil([&builder] { return builder.stageCleared; }, 5.0f));
+    EXPECT_EQ(TovikPlane::score, scoreBefore + 200 * 1);
+
+    const int score = TovikPlane::score;
+    const int stars = TovikPlane::stars;
+    ASSERT_TRUE(h.RunUntil([this] { return h.engine().sceneLoads().size() >= 2; }, 10.0f));
+    h.RunFrames(1);
+
+    // The next stage scene, the run carried into it.
+    EXPECT_EQ(LevelGenerator::currentStage, 2);
+    EXPECT_GE(h.engine().activeSceneBuildIndex(), 2);
+    ASSERT_NE(LevelGenerator::Instance(), nullptr);
+    EXPECT_NE(LevelGenerator::Instance(), &builder);
+    EXPECT_EQ(TovikPlane::score, score);
+    EXPECT_EQ(TovikPlane::stars, stars);
+    EXPECT_EQ(TovikPlane::bombWeaponNumber, 0);
+    EXPECT_EQ(LevelGenerator::terrainsPassed, 0);
+    EXPECT_EQ(LevelGenerator::currentBossPlaneLevel, 2);
+    const std::optional<gw::Purse> saved = gw::ReadPurseRecord(h.prefs());
+    ASSERT_TRUE(saved.has_value()) << "the stage clear saves the purse";
+    EXPECT_EQ(saved->stars, stars);
+}
+
+TEST_F(RunEndToEndTest, ARunLostTwiceOffersToKeepPlayingOnceThenEndsOnTheGameOverScreen) {
+    StageSetup setup;
+    setup.purse.stars = 70;
+    setup.purse.highScore = 5;
+    PlaneManager& plane = StartRun(setup);
+    StartPlay();
+    h.Press(540.0f, 300.0f);
+    h.Run(3.0f);
+
+    // The first loss: the offer, priced for stage 1 with nothing passed yet.
+    ASSERT_GT(TovikPlane::health, 0);
+    TovikPlane::Instance()->TakeDamage(kToughPlane);
+    EXPECT_EQ(TovikPlane::health, 0);
+    EXPECT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupKeepPlaying);
+    EXPECT_EQ(CurrentScreen(), popUps().keepPlayingMenu.Get());
+    EXPECT_FALSE(plane.gameActive);
+    const int price = gw::KeepPlayingPrice(LevelGenerator::terrainsPassed, 1);
+    EXPECT_EQ(Find(PopUpHandler::kKeepPlayingPriceText).GetComponent<platform::Text>()->text, std::to_string(price));
+
+    // Paid for in stars: the plane flies back in with full health.
+    const int starsBefore = TovikPlane::stars;
+    ASSERT_GE(starsBefore, price);
+    Click("KeepPlayingPopUp/AnimationHolder/PopUpHolder/AnimationHolder/ButtonKeepPlaying");
+    EXPECT_EQ(TovikPlane::stars, starsBefore - price);
+    EXPECT_EQ(TovikPlane::health, TovikPlane::healthStart);
+    ASSERT_TRUE(h.RunUntil([&plane] { return !plane.flyInRunning(); }, 5.0f));
+    EXPECT_TRUE(plane.gameActive);
+    h.Run(2.0f);
+    TovikPlane::Instance()->AddScore(40);  // a score that beats the stored best
+
+    // The second loss: no offer this time, the game over with the records saved.
+    TovikPlane::Instance()->TakeDamage(kToughPlane);
+    EXPECT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupGameOver);
+    EXPECT_EQ(CurrentScreen(), popUps().gameOverMenu.Get());
+    EXPECT_EQ(TovikPlane::highScore, TovikPlane::score);
+    EXPECT_EQ(Find(PopUpHandler::kGameOverScoreText).GetComponent<platform::Text>()->text,
+              std::to_string(TovikPlane::score));
+    ASSERT_TRUE(h.prefs().HasKey(gw::kPurseRecordKey));
+    const std::optional<gw::Purse> saved = gw::ReadPurseRecord(h.prefs());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->stars, TovikPlane::stars);
+    EXPECT_EQ(saved->highScore, TovikPlane::score);
+    EXPECT_GT(saved->highScore, 5);
+
+    // The game-over screen stays; nothing reopens the offer.
+    h.Run(1.0f);
+    EXPECT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupGameOver);
+}
+
+}  // namespace
