@@ -23,11 +23,14 @@ void Bomb::SetHitLook(bool on) const {
     if (platform::Renderer* look = HitLook()) look->SetEnabled(on);
 }
 
-void Bomb::OnEnable() { SetHitLook(false); }
+void Bomb::OnEnable() {
+    enemyBulletLayer_ = platform::LayerMask::NameToLayer(kLayerEnemyBullet);
+    SetHitLook(false);
+}
 
 void Bomb::OnTriggerEnter2D(platform::Collider2D& other) {
     platform::GameObject& object = other.gameObject();
-    if (object.layer != platform::LayerMask::NameToLayer(kLayerEnemyBullet)) return;
+    if (object.layer != enemyBulletLayer_) return;
 
     static const platform::Name mineExplosion{kTagMineExplosion};
     static const platform::Name mace{kTagMace};
@@ -47,7 +50,8 @@ void Bomb::OnTriggerEnter2D(platform::Collider2D& other) {
 platform::Routine Bomb::ShieldHit() {
     SetHitLook(true);
     co_await platform::NextFrame{};
-    StartRoutine(platform::Name(kShieldHitOff));
+    static const platform::Name shieldHitOff{kShieldHitOff};
+    StartRoutine(shieldHitOff);
 }
 
 platform::Routine Bomb::ShieldHitOff() {

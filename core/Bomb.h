@@ -41,6 +41,9 @@ public:
 private:
     platform::Renderer* HitLook() const;
     void SetHitLook(bool on) const;
+
+    // Resolved at OnEnable, before any contact can reach the weapon.
+    int enemyBulletLayer_ = -1;
 };
 
 }  // namespace gw

@@ -206,6 +206,11 @@ int Enemy::SubKind() const {
     return 0;
 }
 
+void Enemy::Awake() {
+    enemyPlaneLayer_ = platform::LayerMask::NameToLayer(kLayerEnemyPlane);
+    enemyBulletLayer_ = platform::LayerMask::NameToLayer(kLayerEnemyBullet);
+}
+
 void Enemy::Start() {
     thisEnemy = &gameObject();
     currentMaxStage = RecordedHighestStage(platform::Engine::Current().preferences());
@@ -269,8 +274,7 @@ void Enemy::OnTriggerEnter2D(platform::Collider2D& other) {
     GameObject& object = other.gameObject();
     // The enemies' own lasers, blades and bodies are on these layers; they
     // never hurt another enemy.
-    if (object.layer == platform::LayerMask::NameToLayer(kLayerEnemyPlane) ||
-        object.layer == platform::LayerMask::NameToLayer(kLayerEnemyBullet)) {
+    if (object.layer == enemyPlaneLayer_ || object.layer == enemyBulletLayer_) {
         return;
     }
     const std::optional<TagDamage> hit = DamageForTag(object.tag);
@@ -346,7 +350,8 @@ void Enemy::TakeDamage(int damageTaken) {
     damageTaken = std::max(damageTaken, 0);
     if (health - damageTaken >= 0) {
         SoundManager::Call(&SoundManager::Play_EnemyHit);
-        if (gameObject().activeInHierarchy()) StartRoutine(platform::Name(kFlash));
+        static const platform::Name flash{kFlash};
+        if (gameObject().activeInHierarchy()) StartRoutine(flash);
         health -= damageTaken;
         return;
     }

@@ -164,6 +164,7 @@ public:
 
     static void Methods(platform::MethodTable<Enemy>& table);
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnTriggerEnter2D(platform::Collider2D& other) override;
@@ -214,6 +215,9 @@ private:
 
     std::array<RepeatingContacts, 2> repeating_{};
     bool dead_ = false;
+    // Resolved once at Awake: a contact compares numbers, not layer names.
+    int enemyPlaneLayer_ = -1;
+    int enemyBulletLayer_ = -1;
 };
 
 // ---------------------------------------------------------------------------

@@ -13,10 +13,12 @@
 namespace gw {
 
 void GroundEnemiesActivation::OnTriggerEnter2D(platform::Collider2D& other) {
+    static const platform::Name spawnTag{kTagSpawn};
+    static const platform::Name killTag{kTagEnemyKill};
     const platform::GameObject& touching = other.gameObject();
-    if (touching.CompareTag(kTagSpawn)) {
+    if (touching.CompareTag(spawnTag)) {
         ActivateGroup();
-    } else if (touching.CompareTag(kTagEnemyKill)) {
+    } else if (touching.CompareTag(killTag)) {
         DeactivateGroup();
     }
 }

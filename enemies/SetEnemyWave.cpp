@@ -58,7 +58,8 @@ void SetEnemyWave::Start() {
 }
 
 void SetEnemyWave::OnTriggerEnter2D(platform::Collider2D& other) {
-    if (other.gameObject().CompareTag(kTagSpawn)) LoadWave();
+    static const platform::Name spawnTag{kTagSpawn};
+    if (other.gameObject().CompareTag(spawnTag)) LoadWave();
 }
 
 void SetEnemyWave::LoadWave() {
