@@ -10,67 +10,17 @@
 // `addr2line -f -C -e build/bench/gw_bench_allocations`).
 
 #include <benchmark/benchmark.h>
-#include <execinfo.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
 
 #include "bench/BenchScenes.h"
+#include "bench/CountingAllocator.h"
 
 namespace {
 
-// The counting state of the replaced operator new. Global because operator new
-// is: it has nowhere else to live.
-struct AllocationCount {
-    bool counting = false;
-    bool inTrace = false;  // backtrace() may allocate the first time it runs
-    int traceLeft = -1;    // -1: GW_ALLOC_TRACE not read yet
-    std::uint64_t allocations = 0;
-    std::uint64_t bytes = 0;
-};
-
-constinit AllocationCount g_count;
-
-void Trace() {
-    if (g_count.traceLeft < 0) {
-        const char* setting = std::getenv("GW_ALLOC_TRACE");
-        g_count.traceLeft = setting != nullptr ? std::atoi(setting) : 0;
-    }
-    if (g_count.traceLeft == 0) return;
-    --g_count.traceLeft;
-    g_count.inTrace = true;
-    void* frames[48];
-    const int depth = backtrace(frames, 48);
-    static constexpr char kHeader[] = "---- allocation in a measured frame:\n";
-    // Straight to the descriptor, as backtrace_symbols_fd does: a stream could allocate.
-    const ssize_t written = write(STDERR_FILENO, kHeader, sizeof kHeader - 1);
-    (void)written;
-    backtrace_symbols_fd(frames, depth, STDERR_FILENO);
-    g_count.inTrace = false;
-}
-
-void Count(std::size_t size) {
-    if (!g_count.counting || g_count.inTrace) return;
-    ++g_count.allocations;
-    g_count.bytes += size;
-    Trace();
-}
-
-void* Allocate(std::size_t size) {
-    Count(size);
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-    Count(size);
-    const auto align = static_cast<std::size_t>(alignment);
-    // aligned_alloc wants a size that is a multiple of the alignment.
-    const std::size_t rounded = (size + align - 1) / align * align;
-    return std::aligned_alloc(align, rounded == 0 ? align : rounded);
-}
+using gwbench::g_count;
 
 void RunMixedScene(benchmark::State& state, const gwbench::MixedScene& scene) {
     platform::Harness harness;
@@ -118,47 +68,5 @@ void BM_AllocationsPoolStartsRoutines(benchmark::State& state) {
 BENCHMARK(BM_AllocationsPoolStartsRoutines)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// ---------------------------------------------------------------- the replaced allocation functions
-
-void* operator new(std::size_t size) {
-    if (void* p = Allocate(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    if (void* p = Allocate(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new(std::size_t size, std::align_val_t alignment) {
-    if (void* p = AllocateAligned(size, alignment)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) {
-    if (void* p = AllocateAligned(size, alignment)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
-    return AllocateAligned(size, alignment);
-}
-void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
-    return AllocateAligned(size, alignment);
-}
-
-// Kept out of line: inlined into a caller, free() next to the operator new it
-// pairs with reads to the compiler as a mismatched pair.
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
 
 BENCHMARK_MAIN();

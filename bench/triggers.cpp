@@ -11,6 +11,8 @@
 // steady state). This binary counts allocations with its own operator new.
 
 #include <benchmark/benchmark.h>
+
+#include "bench/CountingAllocator.h"
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_contact.h>
@@ -40,57 +42,6 @@
 #include "platform/PolygonPieces.h"
 #include "platform/Quaternion.h"
 #include "platform/World.h"
-
-namespace {
-
-// ---------------------------------------------------------------- allocation count
-
-// Global because operator new is.
-constinit bool g_counting = false;
-constinit std::uint64_t g_allocations = 0;
-
-void* Allocate(std::size_t size) {
-    if (g_counting) ++g_allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-    if (g_counting) ++g_allocations;
-    const auto align = static_cast<std::size_t>(alignment);
-    const std::size_t rounded = (size + align - 1) / align * align;  // aligned_alloc wants a multiple
-    return std::aligned_alloc(align, rounded == 0 ? align : rounded);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* p = Allocate(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    if (void* p = Allocate(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new(std::size_t size, std::align_val_t alignment) {
-    if (void* p = AllocateAligned(size, alignment)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) {
-    if (void* p = AllocateAligned(size, alignment)) return p;
-    throw std::bad_alloc();
-}
-// Out of line: inlined next to the operator new it pairs with, free() reads to
-// the compiler as a mismatched pair.
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -359,14 +310,14 @@ void BM_TriggerContactsVersusBox2D(benchmark::State& state) {
     double theirSeconds = 0.0;
     const std::uint64_t ourCallsBefore = ourCalls;
     const std::uint64_t theirCallsBefore = theirs.calls();
-    const std::uint64_t allocationsBefore = g_allocations;
+    const std::uint64_t allocationsBefore = gwbench::g_count.allocations;
     std::uint64_t contacts = 0;
     for (auto _ : state) {
         motion.Advance();
         const auto start = Clock::now();
-        g_counting = true;
+        gwbench::g_count.counting = true;
         ours.Frame(motion);
-        g_counting = false;
+        gwbench::g_count.counting = false;
         const auto middle = Clock::now();
         theirs.Frame(motion);
         const auto end = Clock::now();
@@ -391,7 +342,7 @@ void BM_TriggerContactsVersusBox2D(benchmark::State& state) {
     state.counters["touching"] = static_cast<double>(contacts) / frames;
     state.counters["our_calls_per_frame"] = static_cast<double>(ourCalls - ourCallsBefore) / frames;
     state.counters["box2d_calls_per_frame"] = static_cast<double>(theirs.calls() - theirCallsBefore) / frames;
-    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations - allocationsBefore) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(gwbench::g_count.allocations - allocationsBefore) / frames;
 }
 BENCHMARK(BM_TriggerContactsVersusBox2D)->Arg(500)->Arg(2000)->Arg(8000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
