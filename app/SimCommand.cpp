@@ -6,6 +6,7 @@
 #include <ostream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -25,7 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kAppName = "gruffwhisk";
-constexpr const char* kProgram = "gruffwhisk-sim";
 
 std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
@@ -56,7 +56,7 @@ bool ReadFile(const fs::path& path, std::string& text, std::string& reason) {
 
 class Command {
 public:
-    Command(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+    Command(std::ostream& out, std::ostream& err, const RunHooks& hooks) : out_(out), err_(err), hooks_(hooks) {}
 
     int Run(std::span<const std::string_view> args) {
         platform::Log::Clear();
@@ -88,7 +88,9 @@ public:
         platform::Engine engine(config);
         content::RegisterAll(engine);
 
-        const auto start = FindStartScene(engine.scenes(), options.scene);
+        std::optional<std::string> requested = options.scene;
+        if (!requested && hooks_.defaultScene) requested = hooks_.defaultScene(engine.scenes());
+        const auto start = FindStartScene(engine.scenes(), requested);
         if (const auto* error = std::get_if<SceneLookupError>(&start)) return Fail(kExitUsage, error->message);
         const std::string startScene = std::get<const platform::SceneCatalog::Entry*>(start)->name;
 
@@ -101,7 +103,14 @@ public:
 
         if (!engine.LoadSceneNow(startScene)) return Fail(kExitRunFailed, "the scene " + startScene + " did not load");
         const RunOutcome outcome =
-            PlayRun(engine, events, FramesToReach(options.seconds, options.frameTime), options.frameTime);
+            hooks_.play ? hooks_.play(engine, events, options)
+                        : PlayRun(engine, events, FramesToReach(options.seconds, options.frameTime), options.frameTime);
+        if (hooks_.finish) {
+            std::ostringstream reason;
+            if (int status = hooks_.finish(engine, outcome, reason); status != kExitOk) {
+                return Fail(status, reason.str());
+            }
+        }
 
         if (!options.report) return kExitOk;
         return WriteReport(*options.report, reportFile, BuildRunReport(engine, outcome, CountLog()));
@@ -151,23 +160,29 @@ private:
     }
 
     int Fail(int status, const std::string& message) {
-        err_ << kProgram << ": " << message << '\n';
+        err_ << hooks_.program << ": " << message << '\n';
         return status;
     }
 
     std::ostream& out_;
     std::ostream& err_;
+    const RunHooks& hooks_;
 };
 
 }  // namespace
 
 int RunSimCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+    return RunSimCommand(args, out, err, RunHooks{});
+}
+
+int RunSimCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+                  const RunHooks& hooks) {
     try {
-        return Command(out, err).Run(args);
+        return Command(out, err, hooks).Run(args);
     } catch (const std::exception& exception) {
-        err << kProgram << ": the run failed: " << exception.what() << '\n';
+        err << hooks.program << ": the run failed: " << exception.what() << '\n';
     } catch (...) {
-        err << kProgram << ": the run failed\n";
+        err << hooks.program << ": the run failed\n";
     }
     return kExitRunFailed;
 }

@@ -9,14 +9,12 @@
 
 namespace app {
 
-namespace {
-
-bool IsTouch(InputKind kind) {
+bool IsFrameInput(InputKind kind) {
     return kind == InputKind::Press || kind == InputKind::Move || kind == InputKind::Release ||
            kind == InputKind::Back;
 }
 
-void Deliver(platform::Engine& engine, const InputEvent& event) {
+void DeliverInputEvent(platform::Engine& engine, const InputEvent& event) {
     platform::InputState& input = engine.input();
     switch (event.kind) {
         case InputKind::Press: input.QueuePress({event.x, event.y}); break;
@@ -28,6 +26,8 @@ void Deliver(platform::Engine& engine, const InputEvent& event) {
         case InputKind::Quit: engine.ApplicationQuit(); break;
     }
 }
+
+namespace {
 
 std::string SceneList(const platform::SceneCatalog& scenes) {
     std::string list;
@@ -50,7 +50,7 @@ std::uint64_t FramesToReach(double seconds, double frameTime) {
 
 std::uint64_t FramesBefore(const InputEvent& event, double frameTime) {
     const std::uint64_t reached = FramesToReach(event.time, frameTime);
-    if (!IsTouch(event.kind)) return reached;
+    if (!IsFrameInput(event.kind)) return reached;
     return std::max<std::uint64_t>(reached, 1) - 1;
 }
 
@@ -88,7 +88,7 @@ RunOutcome PlayRun(platform::Engine& engine, std::span<const InputEvent> events,
         while (next < events.size() && !engine.quitRequested()) {
             const InputEvent& event = events[next];
             if (FramesBefore(event, frameTime) > outcome.frames) break;
-            Deliver(engine, event);
+            DeliverInputEvent(engine, event);
             quitDelivered = quitDelivered || event.kind == InputKind::Quit;
             ++next;
         }

@@ -31,6 +31,14 @@ std::uint64_t FramesToReach(double seconds, double frameTime);
 // time has reached theirs (a quit at 2 s lets the first 2 s run).
 std::uint64_t FramesBefore(const InputEvent& event, double frameTime);
 
+// Hands one scripted event to the engine: a touch or the back key is queued
+// for the next frame to sample; pause, resume and quit happen at once.
+void DeliverInputEvent(platform::Engine& engine, const InputEvent& event);
+
+// Whether the event is sampled by a frame (a touch or the back key) rather
+// than happening between frames.
+bool IsFrameInput(InputKind kind);
+
 struct SceneLookupError {
     std::string message;
 };

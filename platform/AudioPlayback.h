@@ -16,6 +16,8 @@ public:
     void Remove(AudioSource& source);
     void Advance(float unscaledDelta);
     std::size_t size() const { return sources_.size(); }
+    // Every source of the running game, for a backend that makes them heard.
+    const ComponentList<AudioSource>& sources() const { return sources_; }
 
     float listenerVolume() const { return listenerVolume_; }
     void SetListenerVolume(float volume);

@@ -31,6 +31,7 @@ bool Phone::OpenURL(const std::string& url) {
     }
     opened_.push_back(url);
     Record("OpenURL", {url}, "opened");
+    if (urlHandler_) urlHandler_(url);
     return true;
 }
 

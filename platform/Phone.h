@@ -50,6 +50,9 @@ public:
     bool OpenURL(const std::string& url);
     // Also opens addresses of `scheme` (an installed app's own links).
     void AllowUrlScheme(std::string scheme);
+    // Where an accepted address goes next: a desktop backend hands it to the
+    // system. Headless there is none, and the record is all.
+    void SetUrlHandler(std::function<void(const std::string&)> handler) { urlHandler_ = std::move(handler); }
 
     void Quit();
     bool quitRequested() const { return quitRequested_; }
@@ -104,6 +107,7 @@ private:
     std::vector<std::string> opened_;
     std::vector<std::string> refused_;
     std::vector<PlatformCall> calls_;
+    std::function<void(const std::string&)> urlHandler_;
 };
 
 }  // namespace platform

@@ -15,6 +15,14 @@ GW_DEB_PACKAGES=(
   libbox2d-dev
   libpugixml-dev
   pkg-config
+  # The desktop window: picture, sound and text, and the PNG writer of its screenshots.
+  libsdl2-dev
+  libsdl2-ttf-dev
+  fonts-dejavu-core
+  libstb-dev
+  # A display for the window's own tests.
+  xvfb
+  xauth
 )
 
 # Prints the packages among "$@" that are not fully installed, one per line.
