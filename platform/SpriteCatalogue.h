@@ -18,6 +18,11 @@ public:
     // The sprite's own entry, else its family's; null when neither exists.
     const SpriteLook* Find(std::string_view name) const;
     std::size_t size() const { return looks_.size(); }
+    // Every entry, in no particular order: `visit(name, look)`.
+    template <class F>
+    void ForEach(F&& visit) const {
+        for (const auto& [name, look] : looks_) visit(name, look);
+    }
 
 private:
     StringMap<SpriteLook> looks_;

@@ -212,7 +212,7 @@ void AddBosses(SpriteCatalogue& looks) {
     const std::vector<Vector2> bossPlane = Flipped(kPlaneShape);
     const std::array<Color, 3> plane{Rgb(150, 30, 30), Rgb(120, 20, 60), Rgb(90, 10, 10)};
     const std::array<Color, 3> ship{Rgb(90, 95, 110), Rgb(70, 75, 95), Rgb(50, 55, 75)};
-    const std::array<Color, 3> tank{Rgb(85, 95, 40), Rgb(100, 80, 30), Rgb(70, 60, 20)};
+    const std::array<Color, 3> tank{Rgb(100, 50, 130), Rgb(85, 40, 115), Rgb(70, 30, 95)};
     for (int level = 1; level <= 3; ++level) {
         const std::size_t i = static_cast<std::size_t>(level - 1);
         const std::string n = std::to_string(level);

@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopWindow.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -32,20 +33,34 @@ DesktopWindow::~DesktopWindow() {
 
 bool DesktopWindow::Create(std::string& error) {
     bool eglOverridden = false;
+    const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    const bool noDisplay = std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr;
     if (options_.offscreen) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         // The offscreen driver loads the system's EGL when it starts, for GL
         // windows; this one draws in software, so it is kept from loading any.
         if (std::getenv(kEglDriverVariable) == nullptr) eglOverridden = setenv(kEglDriverVariable, "none", 1) == 0;
+    } else if (!driverChosen && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        // Left to itself SDL would try every driver in turn and settle for its
+        // offscreen one: a window nobody sees. Without a display server only
+        // a console of its own will do.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, noDisplay ? "KMSDRM" : "x11");
     }
     const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
     if (eglOverridden) unsetenv(kEglDriverVariable);
     if (!started) {
-        error = SDL_GetError();
+        error = !options_.offscreen && !driverChosen && noDisplay
+                    ? "neither DISPLAY nor WAYLAND_DISPLAY is set, and there is no console display"
+                    : SDL_GetError();
         SDL_Quit();
         return false;
     }
     sdlStarted_ = true;
+    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    if (!options_.offscreen && !driverChosen && (driver == "offscreen" || driver == "dummy")) {
+        error = "SDL found no display, only its " + driver + " driver";
+        return false;
+    }
 
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options_.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bosses/BossStandIn.h"
+#include "core/GameManager.h"
+#include "core/LevelGenerator.h"
+#include "core/PlaneManager.h"
+#include "core/TovikPlane.h"
+#include "platform/GameObject.h"
+#include "platform/SpriteRenderer.h"
+#include "tests/desktop/WindowFixture.h"
+
+// Screenshots of the real stage at known moments: what the picture shows at
+// the places where the engine has the start circle, the plane, its shots and
+// the boss.
+
+namespace {
+
+using gw::PlaneManager;
+using platform::GameObject;
+using platform::SpriteRenderer;
+using platform::Vector2;
+using platform::Vector3;
+using window_test::Brightness;
+using window_test::Shows;
+
+constexpr float kPlaneSceneCloudsGone = 2.5f;
+
+class ScreenshotTest : public window_test::WindowStageTest {
+protected:
+    // The first shot of the plane's pools that is in view well above the plane.
+    SpriteRenderer* ShotInView() {
+        SpriteRenderer* found = nullptr;
+        GameObject* shots = GameObject::Find(PlaneManager::kShotsHolder);
+        if (shots == nullptr) return nullptr;
+        const float planeY = plane().transform().position().y;
+        std::vector<SpriteRenderer*> renderers;
+        shots->GetComponentsInChildren(renderers);
+        for (SpriteRenderer* renderer : renderers) {
+            if (renderer->sprite == "PlayerBullet" && renderer->isVisible() &&
+                renderer->transform().position().y > planeY + 3.0f) {
+                found = renderer;
+                break;
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(ScreenshotTest, TheStartCircleAndTheWeaponTapsShowWhereTheInterfaceCameraHasThem) {
+    Load();
+    const auto picture = Shot();
+    ASSERT_EQ(picture.width, 540);
+    ASSERT_EQ(picture.height, 960);
+
+    const Vector2 center = ScreenOf(PlaneManager::kStartCircle);
+    GameObject& circle = Find(PlaneManager::kStartCircle);
+    // Both cameras see as much of their worlds.
+    const float radius = circle.GetComponent<SpriteRenderer>()->localSize.x * 0.5f * ScreenPixelsPerUnit();
+    // Its rim, a few pixels inside its edge, and a light disc over the darker ground.
+    EXPECT_TRUE(Shows(At(picture, {center.x + radius - 3.0f, center.y}), Look(PlaneManager::kStartCircle).outline));
+    EXPECT_TRUE(Shows(At(picture, {center.x, center.y + radius - 3.0f}), Look(PlaneManager::kStartCircle).outline));
+    EXPECT_GT(Brightness(At(picture, center)), Brightness(At(picture, {center.x, center.y + radius * 1.5f})) + 60);
+
+    for (const char* tap : {PlaneManager::kTapLaser, PlaneManager::kTapTesla, PlaneManager::kTapBomb}) {
+        EXPECT_TRUE(Shows(At(picture, ScreenOf(tap)), Look(tap).color)) << tap;
+    }
+    // The health bar is full: red at its left end, clear of its figure in the middle.
+    const Vector2 bar = ScreenOf("TovikHealthBar");
+    const float barHalf = Look("HealthBar").size.x * 0.5f * ScreenPixelsPerUnit();
+    EXPECT_TRUE(Shows(At(picture, {bar.x - barHalf + 6.0f, bar.y}), Look("HealthBar").color));
+}
+
+TEST_F(ScreenshotTest, ThePlaneFliesWithItsShotsWhereTheEngineHasThem) {
+    Load();
+    StartPlay();
+    h.Press(540.0f, 300.0f);
+    // The clouds over the hangar part as play starts; then the view is clear.
+    h.Run(kPlaneSceneCloudsGone);
+    SpriteRenderer* shot = nullptr;
+    ASSERT_TRUE(h.RunUntil([&] { return (shot = ShotInView()) != nullptr; }, 3.0f));
+    const auto picture = Shot();
+
+    GameObject& body = Find("TovikPlane");
+    EXPECT_TRUE(Shows(AtWorld(picture, body.transform().position()), Look("TovikPlaneGameplay").color));
+    EXPECT_TRUE(Shows(AtWorld(picture, shot->transform().position()), Look("PlayerBullet").color));
+    // The plane's shadow lies below it and to the right, darker than the ground beside it.
+    const Vector3 shadow = Find(PlaneManager::kPlaneShadow).transform().position();
+    const Vector3 beside{shadow.x + 3.0f, shadow.y, shadow.z};
+    EXPECT_LT(Brightness(AtWorld(picture, {shadow.x, shadow.y - 0.5f, shadow.z})),
+              Brightness(AtWorld(picture, beside)));
+}
+
+TEST_F(ScreenshotTest, ABossFightShowsTheBossWhereItStands) {
+    Load();
+    gw::TovikPlane::health = gw::TovikPlane::healthStart = 1'000'000'000;
+    StartPlay();
+    h.Press(540.0f, 100.0f);
+    gw::LevelGenerator& builder = *gw::LevelGenerator::Instance();
+    auto bossInPlace = [&builder] {
+        GameObject* boss = builder.currentBoss.Get();
+        auto* standIn = boss != nullptr ? boss->GetComponent<gw::BossStandIn>() : nullptr;
+        return standIn != nullptr && standIn->bossCanMove;
+    };
+    ASSERT_TRUE(h.RunUntil(bossInPlace, 180.0f));
+    const auto picture = Shot();
+
+    GameObject& boss = *builder.currentBoss.Get();
+    auto* look = boss.GetComponentInChildren<SpriteRenderer>();
+    ASSERT_NE(look, nullptr);
+    ASSERT_TRUE(look->isVisible());
+    // A little off its centre, clear of the plane's shots up the middle.
+    const Vector3 at = look->transform().position();
+    EXPECT_TRUE(Shows(AtWorld(picture, {at.x + 0.6f, at.y + 0.6f, at.z}), Look(look->sprite).color)) << look->sprite;
+    EXPECT_TRUE(Shows(AtWorld(picture, Find("TovikPlane").transform().position()), Look("TovikPlaneGameplay").color));
+}
+
+}  // namespace
