@@ -37,7 +37,7 @@ bool DesktopWindow::Create(std::string& error) {
     const bool noDisplay = std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr;
     if (options_.offscreen) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        // The offscreen driver loads the system's EGL when it starts, for GL
+        // The offscreen driver loads the system's EGL as it starts and makes windows, for GL
         // windows; this one draws in software, so it is kept from loading any.
         if (std::getenv(kEglDriverVariable) == nullptr) eglOverridden = setenv(kEglDriverVariable, "none", 1) == 0;
     } else if (!driverChosen && std::getenv("WAYLAND_DISPLAY") == nullptr) {
@@ -46,9 +46,15 @@ bool DesktopWindow::Create(std::string& error) {
         // a console of its own will do.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, noDisplay ? "KMSDRM" : "x11");
     }
-    const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
+    const bool made = OpenWindow(error);
     if (eglOverridden) unsetenv(kEglDriverVariable);
-    if (!started) {
+    return made;
+}
+
+bool DesktopWindow::OpenWindow(std::string& error) {
+    const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    const bool noDisplay = std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = !options_.offscreen && !driverChosen && noDisplay
                     ? "neither DISPLAY nor WAYLAND_DISPLAY is set, and there is no console display"
                     : SDL_GetError();

@@ -78,6 +78,7 @@ public:
 
 private:
     bool Create(std::string& error);
+    bool OpenWindow(std::string& error);  // SDL, the window, its renderer
     void Draw(Engine& engine);
     void FitView();
     Vector2 ScreenPoint(int windowX, int windowY) const;
