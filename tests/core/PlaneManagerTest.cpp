@@ -980,6 +980,39 @@ TEST_F(PlaneManagerTest, TheFlyInRisesFromBelowTheViewBlinksAndCannotRunTwiceAtO
     EXPECT_TRUE(controller.flyInRunning());
 }
 
+TEST_F(PlaneManagerTest, AfterKeepingPlayingThePlaneFliesBackIntoTheViewAndStaysWhileTheScrollResumes) {
+    Load({.purse = {.stars = 500}});
+    StartPlay();
+    h.Press(540.0f, 300.0f);
+    h.Run(2.0f);
+    h.Release();
+    TovikPlane::Instance()->TakeDamage(1'000'000);
+    ASSERT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupKeepPlaying);
+    h.Run(1.0f);  // the scroll has come to a stop under the offer
+    PopUpHandler::Instance()->KeepPlaying();
+    ASSERT_TRUE(plane().flyInRunning());
+
+    const platform::Camera& view = *platform::Camera::main();
+    // How far below the view's top edge the plane is, in view heights: 0 at
+    // the top, 1 at the bottom edge.
+    auto depthInView = [&] {
+        const float top = view.transform().position().y + view.orthographicSize;
+        return (top - plane().transform().position().y) / (2.0f * view.orthographicSize);
+    };
+    const float rigBefore = Rig().transform().position().y;
+    ASSERT_TRUE(h.RunUntil([this] { return !plane().flyInRunning(); }, 5.0f));
+    EXPECT_GT(Rig().transform().position().y, rigBefore + 5.0f) << "the scroll came back during the fly-in";
+    // It ends 8 units below the rig, as it would with the rig standing still.
+    EXPECT_NEAR(plane().transform().position().y, Rig().transform().position().y - 23.0f + 15.0f, 1e-3f);
+    EXPECT_GT(depthInView(), 0.5f);
+    EXPECT_LT(depthInView(), 1.0f);
+    for (int second = 0; second < 4; ++second) {
+        h.Run(1.0f);
+        EXPECT_LT(depthInView(), 1.0f) << "second " << second << " after the fly-in";
+    }
+    EXPECT_NEAR(gw::GameManager::Instance()->speed, 3.0f, 1e-4f) << "the scroll resumes at 3";
+}
+
 TEST_F(PlaneManagerTest, ArmorLooksPutOnTheArmorSprites) {
     PlaneManager& controller = Load({.levels = {.armorLvl = 8}});
     GameObject& body = *controller.planeChild.Get();
