@@ -18,6 +18,7 @@
 #include "platform/Log.h"
 #include "platform/MethodTable.h"
 #include "platform/World.h"
+#include "tests/ParamNames.h"
 
 namespace {
 
@@ -142,6 +143,15 @@ struct SecondNetworkCase {
     bool pays;
 };
 
+void PrintTo(const SecondNetworkCase& c, std::ostream* os) {
+    switch (c.result) {
+        case platform::VideoAdNetwork::ShowResult::Finished: *os << "Finished"; return;
+        case platform::VideoAdNetwork::ShowResult::Skipped: *os << "Skipped"; return;
+        case platform::VideoAdNetwork::ShowResult::Failed: *os << "Failed"; return;
+    }
+    *os << "other";
+}
+
 class SecondNetwork : public AdsManagerTest, public ::testing::WithParamInterface<SecondNetworkCase> {};
 
 TEST_P(SecondNetwork, PaysOnlyForAFinishedVideo) {
@@ -160,7 +170,8 @@ TEST_P(SecondNetwork, PaysOnlyForAFinishedVideo) {
 INSTANTIATE_TEST_SUITE_P(Results, SecondNetwork,
                          ::testing::Values(SecondNetworkCase{platform::VideoAdNetwork::ShowResult::Finished, true},
                                            SecondNetworkCase{platform::VideoAdNetwork::ShowResult::Skipped, false},
-                                           SecondNetworkCase{platform::VideoAdNetwork::ShowResult::Failed, false}));
+                                           SecondNetworkCase{platform::VideoAdNetwork::ShowResult::Failed, false}),
+                         test_names::FromPrinted{});
 
 TEST_F(AdsManagerTest, InterstitialIsShownWhenLoadedAndOtherwiseRequested) {
     h.engine().ads().ScriptLoads(content::kAdService.interstitialUnitId,

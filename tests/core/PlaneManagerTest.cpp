@@ -21,6 +21,7 @@
 #include "platform/SpriteRenderer.h"
 #include "content/plane/Plane.h"
 #include "tests/core/PlaneStage.h"
+#include "tests/ParamNames.h"
 
 namespace {
 
@@ -45,6 +46,17 @@ struct IntervalCase {
     float interval;
 };
 
+const char* GunName(Gun gun) {
+    switch (gun) {
+        case Gun::Main: return "Main";
+        case Gun::Wing: return "Wing";
+        case Gun::Side: return "Side";
+    }
+    return "?";
+}
+
+void PrintTo(const IntervalCase& c, std::ostream* os) { *os << GunName(c.gun) << " level " << c.level; }
+
 class FireIntervalTable : public ::testing::TestWithParam<IntervalCase> {};
 
 TEST_P(FireIntervalTable, TakesAFortiethOfASecondPerLevelExceptOnTheSideGuns) {
@@ -59,13 +71,18 @@ INSTANTIATE_TEST_SUITE_P(
                       IntervalCase{Gun::Wing, 1, 0.4f}, IntervalCase{Gun::Wing, 10, 0.175f},
                       IntervalCase{Gun::Side, 1, 0.425f}, IntervalCase{Gun::Side, 10, 0.425f},
                       // A level out of range (a damaged record) reads as the nearest one.
-                      IntervalCase{Gun::Main, 14, 0.175f}, IntervalCase{Gun::Main, -3, 0.425f}));
+                      IntervalCase{Gun::Main, 14, 0.175f}, IntervalCase{Gun::Main, -3, 0.425f}),
+                         test_names::FromPrinted{});
 
 struct PeriodCase {
     float interval;
     float frameTime;
     int framesPerShot;
 };
+
+void PrintTo(const PeriodCase& c, std::ostream* os) {
+    *os << c.interval << " s at 1/" << std::lround(1.0f / c.frameTime) << " s frames";
+}
 
 class GunPeriod : public ::testing::TestWithParam<PeriodCase> {};
 
@@ -84,7 +101,8 @@ TEST_P(GunPeriod, FiresOnTheFirstFrameThatReachesTheIntervalAndThatFrameCountsNo
 INSTANTIATE_TEST_SUITE_P(Intervals, GunPeriod,
                          ::testing::Values(PeriodCase{0.425f, kFrame, 29}, PeriodCase{0.175f, kFrame, 13},
                                            PeriodCase{0.3f, kFrame, 21}, PeriodCase{0.425f, 1.0f / 60.0f, 27},
-                                           PeriodCase{0.175f, 1.0f / 60.0f, 12}));
+                                           PeriodCase{0.175f, 1.0f / 60.0f, 12}),
+                         test_names::FromPrinted{});
 
 TEST(GunRules, ACounterAlreadyAtTheIntervalFiresAtOnce) {
     float counter = 0.425f;
@@ -107,6 +125,8 @@ struct PoolCase {
     std::optional<std::string> path;
     const char* model;  // null: none shown
 };
+
+void PrintTo(const PoolCase& c, std::ostream* os) { *os << GunName(c.gun) << " level " << c.level; }
 
 class PoolTable : public ::testing::TestWithParam<PoolCase> {};
 
@@ -138,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PoolCase{Gun::Wing, 10, "Bullets/WingBulletPool10", "WingGuns/Level3"},
                       PoolCase{Gun::Side, 0, std::nullopt, nullptr},
                       PoolCase{Gun::Side, 1, "Bullets/SideBulletPool1", "SideGuns"},
-                      PoolCase{Gun::Side, 10, "Bullets/SideBulletPool10", "SideGuns"}));
+                      PoolCase{Gun::Side, 10, "Bullets/SideBulletPool10", "SideGuns"}),
+                         test_names::FromPrinted{});
 
 TEST(PlaneLooks, ArmorLooksChangeAtFourAndEight) {
     const int expected[] = {0, 0, 0, 0, 2, 2, 2, 2, 3, 3, 3};
@@ -151,6 +172,8 @@ struct ClampCase {
     float hi;
     float expected;
 };
+
+void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.value << " within " << c.lo << " to " << c.hi; }
 
 class FingerTargetClamp : public ::testing::TestWithParam<ClampCase> {};
 
@@ -169,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(Bounds, FingerTargetClamp,
                                            ClampCase{9.0f, -5.0f, 5.0f, 5.0f},
                                            // Crossed limits: the upper one has the last word.
                                            ClampCase{0.0f, 2.0f, -2.0f, -2.0f}, ClampCase{-9.0f, 2.0f, -2.0f, -2.0f},
-                                           ClampCase{9.0f, 2.0f, -2.0f, -2.0f}));
+                                           ClampCase{9.0f, 2.0f, -2.0f, -2.0f}),
+                         test_names::FromPrinted{});
 
 TEST(ParallelRules, OneScreenHeightIsFortyFiveUnitsAndSidewaysTakesNinetySevenPercent) {
     EXPECT_FLOAT_EQ(gw::ParallelOffset(100.0f, 100.0f + 1920.0f, 1920.0f), 45.0f);
@@ -209,6 +233,10 @@ struct BackKeyCase {
     BackKeyAction action;
 };
 
+void PrintTo(const BackKeyCase& c, std::ostream* os) {
+    *os << "popup " << c.popupType << " dontSlowTime " << c.dontSlowTime;
+}
+
 class BackKeyTable : public ::testing::TestWithParam<BackKeyCase> {};
 
 TEST_P(BackKeyTable, DispatchesOnThePopUpState) {
@@ -224,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BackKeyCase{4, 0, BackKeyAction::LeaveForMainScene},
                       BackKeyCase{5, 0, BackKeyAction::CloseConfirmation},
                       BackKeyCase{6, 1, BackKeyAction::CloseNoVideo},
-                      BackKeyCase{7, 0, BackKeyAction::None}));
+                      BackKeyCase{7, 0, BackKeyAction::None}),
+                         test_names::FromPrinted{});
 
 // ================================================================ on a stage scene
 
@@ -322,6 +351,8 @@ struct RateCase {
     int level;
 };
 
+void PrintTo(const RateCase& c, std::ostream* os) { *os << GunName(c.gun) << " level " << c.level; }
+
 class FireRateByLevel : public PlaneManagerTest, public ::testing::WithParamInterface<RateCase> {};
 
 TEST_P(FireRateByLevel, ShotsPerSecondOfGameTimeFollowTheLevelAlsoInSlowTime) {
@@ -374,7 +405,8 @@ TEST_P(FireRateByLevel, ShotsPerSecondOfGameTimeFollowTheLevelAlsoInSlowTime) {
 INSTANTIATE_TEST_SUITE_P(Guns, FireRateByLevel,
                          ::testing::Values(RateCase{Gun::Main, 0}, RateCase{Gun::Main, 1}, RateCase{Gun::Main, 5},
                                            RateCase{Gun::Main, 10}, RateCase{Gun::Wing, 1}, RateCase{Gun::Wing, 10},
-                                           RateCase{Gun::Side, 1}, RateCase{Gun::Side, 10}));
+                                           RateCase{Gun::Side, 1}, RateCase{Gun::Side, 10}),
+                         test_names::FromPrinted{});
 
 struct PoolsCase {
     int main;
@@ -384,6 +416,10 @@ struct PoolsCase {
     const char* wingModel;  // null: no wing pool and no model
     bool sideGuns;
 };
+
+void PrintTo(const PoolsCase& c, std::ostream* os) {
+    *os << "main " << c.main << " wing " << c.wing << " side " << c.side;
+}
 
 class PoolsByLevel : public PlaneManagerTest, public ::testing::WithParamInterface<PoolsCase> {};
 
@@ -429,7 +465,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, PoolsByLevel,
                          ::testing::Values(PoolsCase{0, 0, 0, "MainGuns/Level1", nullptr, false},
                                            PoolsCase{1, 1, 1, "MainGuns/Level2", "WingGuns/Level1", true},
                                            PoolsCase{5, 0, 7, "MainGuns/Level3", nullptr, true},
-                                           PoolsCase{10, 10, 10, "MainGuns/Level4", "WingGuns/Level3", true}));
+                                           PoolsCase{10, 10, 10, "MainGuns/Level4", "WingGuns/Level3", true}),
+                         test_names::FromPrinted{});
 
 TEST_F(PlaneManagerTest, AShotInFlightIsPassedOverAndTheTurnMovesOn) {
     PlaneManager& controller = Load();
@@ -605,6 +642,8 @@ struct NoSlowTimeCase {
     void (*arrange)(PlaneManager&);
 };
 
+void PrintTo(const NoSlowTimeCase& c, std::ostream* os) { *os << c.when; }
+
 class LiftWithoutSlowTime : public PlaneManagerTest, public ::testing::WithParamInterface<NoSlowTimeCase> {};
 
 TEST_P(LiftWithoutSlowTime, KeepsNormalSpeed) {
@@ -626,7 +665,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          c.EnablePlayer();
                                      }},
                       NoSlowTimeCase{"in the boss intro", [](PlaneManager& c) { c.bossTimePart = true; }},
-                      NoSlowTimeCase{"once a boss is down", [](PlaneManager& c) { c.dontSlowTime = 2; }}));
+                      NoSlowTimeCase{"once a boss is down", [](PlaneManager& c) { c.dontSlowTime = 2; }}),
+                         test_names::FromPrinted{});
 
 TEST_F(PlaneManagerTest, LiftingTheFingerBeforeTheRunStartsDoesNotSlowTime) {
     Load();
@@ -826,6 +866,11 @@ struct TapCase {
     bool expectStart;
 };
 
+void PrintTo(const TapCase& c, std::ostream* os) {
+    *os << c.target << " with " << c.charges << (c.started ? " in play" : " before play")
+        << (c.weaponRunning ? " another weapon running" : "");
+}
+
 class TapTargets : public PlaneManagerTest, public ::testing::WithParamInterface<TapCase> {
 protected:
     static int& Charges(const std::string& target) {
@@ -881,7 +926,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TapCase{"WeaponLaser", 0, true, false, false}, TapCase{"WeaponBomb", 0, true, false, false},
                       TapCase{"WeaponLaser", 1, false, false, false}, TapCase{"WeaponTesla", 1, false, false, false},
                       TapCase{"WeaponLaser", 1, true, true, false}, TapCase{"WeaponTesla", 1, true, true, false},
-                      TapCase{"WeaponBomb", 1, true, true, false}));
+                      TapCase{"WeaponBomb", 1, true, true, false}),
+                         test_names::FromPrinted{});
 
 TEST_F(PlaneManagerTest, ATapTargetInSlowTimeUsesItsWeaponAtFullSpeedForItsOwnTime) {
     PlaneManager& controller = Load({.purse = {.laser = 1}});

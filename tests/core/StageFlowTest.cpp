@@ -17,6 +17,7 @@
 #include "platform/Harness.h"
 #include "platform/Log.h"
 #include "platform/World.h"
+#include "tests/ParamNames.h"
 
 namespace {
 
@@ -40,6 +41,24 @@ struct BridgeCase {
     int bossKind;
     const char* bridge;  // null: none
 };
+
+const char* LookName(Look look) {
+    switch (look) {
+        case Look::woods: return "woods";
+        case Look::ice: return "ice";
+        case Look::lava: return "lava";
+        case Look::sea: return "sea";
+        case Look::tropic: return "tropic";
+        case Look::jungle: return "jungle";
+        case Look::wasteland: return "wasteland";
+        case Look::darkWoods: return "darkWoods";
+    }
+    return "?";
+}
+
+void PrintTo(const BridgeCase& c, std::ostream* os) {
+    *os << LookName(c.look) << " last kind " << c.lastKind << " boss kind " << c.bossKind;
+}
 
 class BridgeTable : public ::testing::TestWithParam<BridgeCase> {};
 
@@ -66,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BridgeCase{Look::woods, 0, -1, nullptr}, BridgeCase{Look::ice, 0, 2, nullptr},
                       BridgeCase{Look::lava, 1, 0, nullptr}, BridgeCase{Look::sea, 3, 2, nullptr},
                       BridgeCase{Look::tropic, 2, 0, nullptr}, BridgeCase{Look::jungle, 5, 2, nullptr},
-                      BridgeCase{Look::wasteland, 4, 0, nullptr}));
+                      BridgeCase{Look::wasteland, 4, 0, nullptr}),
+                         test_names::FromPrinted{});
 
 struct CountCase {
     int passed;
@@ -290,6 +310,10 @@ struct BridgeStripCase {
     int summonedAt;      // the counted piece that summons the boss
 };
 
+void PrintTo(const BridgeStripCase& c, std::ostream* os) {
+    *os << LookName(c.look) << " chain kind " << c.chainKind << " boss kind " << c.bossKind;
+}
+
 class BridgeStrip : public StripTest, public ::testing::WithParamInterface<BridgeStripCase> {};
 
 TEST_P(BridgeStrip, BossIsSummonedOnceAtTheBridgeOrTheEighthPiece) {
@@ -322,7 +346,8 @@ INSTANTIATE_TEST_SUITE_P(Looks, BridgeStrip,
                                            BridgeStripCase{Look::darkWoods, 5, 2, nullptr, 8},
                                            BridgeStripCase{Look::woods, 1, 2, nullptr, 8},
                                            BridgeStripCase{Look::ice, 0, 2, nullptr, 8},
-                                           BridgeStripCase{Look::lava, 1, 0, nullptr, 8}));
+                                           BridgeStripCase{Look::lava, 1, 0, nullptr, 8}),
+                         test_names::FromPrinted{});
 
 TEST_F(StripTest, ALaterPieceNamedBridgeDoesNotSummonAgain) {
     pieces = Strip(0, 3, 0);

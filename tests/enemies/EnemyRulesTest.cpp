@@ -14,6 +14,7 @@
 #include "enemies/EnemyHealthTables.h"
 #include "platform/Harness.h"
 #include "platform/Preferences.h"
+#include "tests/ParamNames.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ struct HitPointCase {
     UpgradeLevels levels;
     int expected;
 };
+
+void PrintTo(const HitPointCase& c, std::ostream* os) { *os << c.what; }
 
 class EnemyHitPoints : public ::testing::TestWithParam<HitPointCase> {};
 
@@ -84,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         HitPointCase{"TankMobile", Type::GroundAndWaterMobile, Sub(Enemy::GroundAndWaterMobile::TankMobile), 1, 1,
                      kNewPlayer, 240},
         HitPointCase{"Catapult", Type::GroundAndWaterStatic, Sub(Enemy::GroundAndWaterStatic::Catapult), 1, 1,
-                     kNewPlayer, 220}));
+                     kNewPlayer, 220}),
+                         test_names::FromPrinted{});
 
 INSTANTIATE_TEST_SUITE_P(
     LaterStagesAndRecords, EnemyHitPoints,
@@ -103,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         HitPointCase{"ShipMobile after a record", Type::GroundAndWaterMobile,
                      Sub(Enemy::GroundAndWaterMobile::ShipMobile), 4, 3, kNewPlayer, 490},
         HitPointCase{"unknown sub-kind: no bonus", Type::AirBasic, 23, 1, 5, kNewPlayer, 110},
-        HitPointCase{"unknown ground sub-kind still loses 150", Type::GroundAndWaterStatic, 9, 1, 1, kNewPlayer, 220}));
+        HitPointCase{"unknown ground sub-kind still loses 150", Type::GroundAndWaterStatic, 9, 1, 1, kNewPlayer, 220}),
+                         test_names::FromPrinted{});
 
 INSTANTIATE_TEST_SUITE_P(
     UpgradedPlayer, EnemyHitPoints,
@@ -117,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         HitPointCase{"AirIntermediate15 mixed", Type::AirIntermediate,
                      Sub(Enemy::AirIntermediate::AirIntermediate15JetPackOne), 2, 2, kMixed, 1435},
         // main 130 + wing 150 + side 200 + bomb 250 + tesla 300 + laser 350 + blades 400 - 150
-        HitPointCase{"TankStatic mixed", Type::GroundAndWaterStatic, 0, 1, 1, kMixed, 1630}));
+        HitPointCase{"TankStatic mixed", Type::GroundAndWaterStatic, 0, 1, 1, kMixed, 1630}),
+                         test_names::FromPrinted{});
 
 TEST(EnemyHealthTables, EveryTableHasElevenRisingEntries) {
     for (const gw::EnemyHealthTableSet& set : gw::kEnemyHealthTables) {

@@ -38,6 +38,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/World.h"
+#include "tests/ParamNames.h"
 
 namespace {
 
@@ -321,6 +322,10 @@ struct TriggerFlags {
     bool touch;
 };
 
+void PrintTo(const TriggerFlags& c, std::ostream* out) {
+    *out << "A " << (c.a ? "trigger" : "solid") << ", B " << (c.b ? "trigger" : "solid");
+}
+
 class TriggerFlagPairs : public Triggers, public ::testing::WithParamInterface<TriggerFlags> {};
 
 TEST_P(TriggerFlagPairs, AtLeastOneSideMustBeATrigger) {
@@ -334,7 +339,8 @@ TEST_P(TriggerFlagPairs, AtLeastOneSideMustBeATrigger) {
 
 INSTANTIATE_TEST_SUITE_P(Triggers, TriggerFlagPairs,
                          ::testing::Values(TriggerFlags{true, true, true}, TriggerFlags{true, false, true},
-                                           TriggerFlags{false, true, true}, TriggerFlags{false, false, false}));
+                                           TriggerFlags{false, true, true}, TriggerFlags{false, false, false}),
+                         test_names::FromPrinted{});
 
 TEST_F(Triggers, CollidersOfOneObjectNeverTouchEachOtherButEachPairsWithOthers) {
     GameObject* other = nullptr;

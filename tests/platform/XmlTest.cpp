@@ -9,6 +9,7 @@
 
 #include "platform/XmlDocument.h"
 #include "platform/XmlElement.h"
+#include "tests/ParamNames.h"
 
 namespace {
 
@@ -261,7 +262,8 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"unclosed comment", "<a><!-- x</a>", 1, 4, "comment"},
         MalformedCase{"broken closing tag", "<a></a", 1, 4, "malformed closing tag"},
         MalformedCase{"unclosed declaration", "<?xml version='1.0'\n<a/>", 1, 1, "declaration"},
-        MalformedCase{"stray < after root", "<a></a><", 1, 8, "starts no valid tag"}));
+        MalformedCase{"stray < after root", "<a></a><", 1, 8, "starts no valid tag"}),
+                         test_names::FromPrinted{});
 
 TEST(XmlTest, EveryTruncationOfADocumentIsAnErrorNotACrash) {
     const std::string full =
