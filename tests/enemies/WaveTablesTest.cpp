@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +10,17 @@
 #include "enemies/GroundEnemiesActivationRules.h"
 #include "enemies/SetEnemyWaveRules.h"
 #include "platform/RandomSource.h"
+
+namespace gw {
+// So a wrong range reads as "6 to 15" rather than as bytes.
+void PrintTo(const NumberRange& range, std::ostream* out) {
+    if (range.empty()) {
+        *out << "none";
+    } else {
+        *out << range.first << " to " << range.last;
+    }
+}
+}  // namespace gw
 
 namespace {
 
