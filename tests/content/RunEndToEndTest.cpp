@@ -137,14 +137,16 @@ TEST_F(RunEndToEndTest, AScriptedRunFliesUsesAWeaponMeetsItsBossAndGoesOnToStage
 
     const int score = TovikPlane::score;
     const int stars = TovikPlane::stars;
+    // Stage 1's objects go with their scene: from here on they are looked up again.
+    const platform::Ref<LevelGenerator> stageOneBuilder(builder);
     ASSERT_TRUE(h.RunUntil([this] { return h.engine().sceneLoads().size() >= 2; }, 10.0f));
     h.RunFrames(1);
 
     // The next stage scene, the run carried into it.
     EXPECT_EQ(LevelGenerator::currentStage, 2);
     EXPECT_GE(h.engine().activeSceneBuildIndex(), 2);
+    EXPECT_FALSE(stageOneBuilder) << "stage 1's builder outlived its scene";
     ASSERT_NE(LevelGenerator::Instance(), nullptr);
-    EXPECT_NE(LevelGenerator::Instance(), &builder);
     EXPECT_EQ(TovikPlane::score, score);
     EXPECT_EQ(TovikPlane::stars, stars);
     EXPECT_EQ(TovikPlane::bombWeaponNumber, 0);

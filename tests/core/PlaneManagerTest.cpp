@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -40,39 +41,34 @@ using plane_stage::StageSetup;
 
 // ================================================================ rules
 
-struct IntervalCase {
-    Gun gun;
-    int level;
-    float interval;
+// Seconds between shots at every level 0 to 10, one row per gun.
+struct IntervalRow {
+    const char* gun;
+    Gun kind;
+    std::array<float, 11> seconds;
 };
 
-const char* GunName(Gun gun) {
-    switch (gun) {
-        case Gun::Main: return "Main";
-        case Gun::Wing: return "Wing";
-        case Gun::Side: return "Side";
-    }
-    return "?";
-}
-
-void PrintTo(const IntervalCase& c, std::ostream* os) { *os << GunName(c.gun) << " level " << c.level; }
-
-class FireIntervalTable : public ::testing::TestWithParam<IntervalCase> {};
+class FireIntervalTable : public ::testing::TestWithParam<IntervalRow> {};
 
 TEST_P(FireIntervalTable, TakesAFortiethOfASecondPerLevelExceptOnTheSideGuns) {
-    const IntervalCase& c = GetParam();
-    EXPECT_FLOAT_EQ(gw::FireIntervalFor(c.gun, c.level), c.interval);
+    const IntervalRow& row = GetParam();
+    for (int level = 0; level <= 10; ++level) {
+        EXPECT_NEAR(gw::FireIntervalFor(row.kind, level), row.seconds[static_cast<std::size_t>(level)], 1e-6f)
+            << row.gun << " gun interval at level " << level;
+    }
+    // A level out of range (a damaged record) reads as the nearest one.
+    EXPECT_FLOAT_EQ(gw::FireIntervalFor(row.kind, 14), gw::FireIntervalFor(row.kind, 10)) << row.gun;
+    EXPECT_FLOAT_EQ(gw::FireIntervalFor(row.kind, -3), gw::FireIntervalFor(row.kind, 0)) << row.gun;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Levels, FireIntervalTable,
-    ::testing::Values(IntervalCase{Gun::Main, 0, 0.425f}, IntervalCase{Gun::Main, 1, 0.4f},
-                      IntervalCase{Gun::Main, 5, 0.3f}, IntervalCase{Gun::Main, 10, 0.175f},
-                      IntervalCase{Gun::Wing, 1, 0.4f}, IntervalCase{Gun::Wing, 10, 0.175f},
-                      IntervalCase{Gun::Side, 1, 0.425f}, IntervalCase{Gun::Side, 10, 0.425f},
-                      // A level out of range (a damaged record) reads as the nearest one.
-                      IntervalCase{Gun::Main, 14, 0.175f}, IntervalCase{Gun::Main, -3, 0.425f}),
-                         test_names::FromPrinted{});
+    Guns, FireIntervalTable,
+    ::testing::Values(
+        IntervalRow{"main", Gun::Main, {0.425f, 0.4f, 0.375f, 0.35f, 0.325f, 0.3f, 0.275f, 0.25f, 0.225f, 0.2f, 0.175f}},
+        IntervalRow{"wing", Gun::Wing, {0.425f, 0.4f, 0.375f, 0.35f, 0.325f, 0.3f, 0.275f, 0.25f, 0.225f, 0.2f, 0.175f}},
+        IntervalRow{"side", Gun::Side,
+                    {0.425f, 0.425f, 0.425f, 0.425f, 0.425f, 0.425f, 0.425f, 0.425f, 0.425f, 0.425f, 0.425f}}),
+    [](const auto& row) { return std::string(row.param.gun); });
 
 struct PeriodCase {
     float interval;
@@ -446,7 +442,7 @@ TEST_P(PoolsByLevel, TheSceneGetsThePoolsAndModelsOfTheLevels) {
     EXPECT_EQ(controller.activeSideGuns.Get() != nullptr, c.sideGuns);
     EXPECT_FLOAT_EQ(controller.fireRate, gw::FireIntervalFor(Gun::Main, c.main));
     EXPECT_FLOAT_EQ(controller.wingFireRate, gw::FireIntervalFor(Gun::Wing, c.wing));
-    EXPECT_FLOAT_EQ(controller.sideFireRate, 0.425f);
+    EXPECT_FLOAT_EQ(controller.sideFireRate, gw::FireIntervalFor(Gun::Side, c.side));
 
     // A gun without a pool never fires.
     StartPlay();

@@ -12,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/Transform.h"
 #include "tests/core/PlaneStage.h"
 #include "tests/ParamNames.h"
 
@@ -65,6 +66,9 @@ protected:
         Load(setup);
         StartPlay();
         h.RunFrames(40);  // past the use buttons' delay
+        platform::Transform* use = popUps().teslaWeapon->transform().GetChild(0).Find(PopUpHandler::kButtonUse);
+        ASSERT_NE(use, nullptr);
+        ASSERT_TRUE(use->gameObject().activeSelf()) << "the use buttons did not go live";
     }
     void KillPlane() { TovikPlane::Instance()->TakeDamage(1000000000); }
     std::optional<gw::Purse> StoredPurse() { return gw::ReadPurseRecord(h.prefs()); }

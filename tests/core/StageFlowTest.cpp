@@ -224,12 +224,9 @@ TEST_F(StripTest, InitialChainPlacesEightPiecesEndToEnd) {
     }
     EXPECT_FLOAT_EQ(builder.snapObject->transform().position().y, -12.8f + 8 * kShortPiece);
     // Boss-only pieces and bridges stay out of the initial chain.
-    for (const char* name : kArenaNames) {
-        if (platform::Transform* arena = builder.transform().Find(name)) {
-            EXPECT_TRUE(arena->gameObject().GetComponent<MoveBg>()->isAvailable) << name;
-        }
-    }
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(Piece(kArenaNames[i]).isAvailable) << kArenaNames[i];
     EXPECT_TRUE(Piece(gw::kBossBridge).isAvailable);
+    EXPECT_TRUE(Piece(gw::kBossBridge2).isAvailable);
     EXPECT_TRUE(builder.bossPrepared());
 }
 
@@ -325,9 +322,12 @@ TEST_P(BridgeStrip, BossIsSummonedOnceAtTheBridgeOrTheEighthPiece) {
 
     ASSERT_TRUE(RunUntilPassed(6));
     EXPECT_EQ(MoveBg::hasBridge, c.bridge != nullptr);
-    if (c.bridge != nullptr) {
-        EXPECT_EQ(builder.activeTerrain->name, c.bridge);
-        EXPECT_FALSE(Piece(c.bridge).isAvailable);
+    // The bridge the case names is placed at the end of the strip; the other
+    // (both, without one) stays free.
+    for (const char* bridge : {gw::kBossBridge, gw::kBossBridge2}) {
+        const bool placed = c.bridge != nullptr && std::string(c.bridge) == bridge;
+        EXPECT_EQ(Piece(bridge).isAvailable, !placed) << bridge;
+        EXPECT_EQ(builder.activeTerrain->name == bridge, placed) << bridge;
     }
 
     ASSERT_TRUE(RunUntilPassed(c.summonedAt - 1));
@@ -438,11 +438,8 @@ TEST_F(StripTest, PiecesOfLaterStagesAreLeftOut) {
     for (std::size_t i = 1; i < 8; ++i) pieces[i].minimumStage = 2;
     Load(2);
     // On stage 1 only the first piece fits: the chain is made of its copies.
-    for (MoveBg* piece : AllPieces(h)) {
-        if (piece->minimumStage == 2) {
-            EXPECT_TRUE(piece->isAvailable) << piece->gameObject().name;
-        }
-    }
+    for (std::size_t i = 0; i < kChainNames.size(); ++i) EXPECT_TRUE(Piece(kChainNames[i]).isAvailable) << kChainNames[i];
+    EXPECT_EQ(TakenPieces(h), 8);
 }
 
 }  // namespace

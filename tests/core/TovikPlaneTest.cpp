@@ -166,8 +166,8 @@ constexpr int kPlaneSceneIndex = 90;
 const int kEnemyPlaneLayer = content::LayerIndex(content::kLayerEnemyPlane);
 const int kEnemyBulletLayer = content::LayerIndex(content::kLayerEnemyBullet);
 
-// Beside the pop-ups on the canvas: counts the keep-playing offers, which are
-// asked for by name until the pop-ups have them.
+// Beside the pop-ups on the canvas: counts the keep-playing offers, which the
+// plane asks the canvas for by name.
 class KeepPlayingOffers : public platform::Behaviour {
 public:
     int count = 0;
@@ -968,10 +968,9 @@ TEST_F(TovikPlaneStageTest, StarsThatScrollOutOfViewAreCulled) {
     gw::GameManager::canMove = true;
     // It is 12.8 below the camera as it leaves the view, once the rig has
     // climbed 13.3: more than 12, so it goes then.
-    h.RunUntil([&] { return camera->transform().position().y > 13.0f; }, 10.0f);
+    ASSERT_TRUE(h.RunUntil([&] { return camera->transform().position().y > 13.0f; }, 10.0f));
     EXPECT_TRUE(root);
-    h.RunUntil([&] { return !root; }, 0.5f);
-    EXPECT_FALSE(root);
+    EXPECT_TRUE(h.RunUntil([&] { return !root; }, 0.5f)) << "the star was not culled";
     EXPECT_NEAR(camera->transform().position().y, 13.3f, 0.1f);
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +11,17 @@
 #include "enemies/SetEnemyWaveRules.h"
 #include "platform/RandomSource.h"
 #include "tests/ParamNames.h"
+
+namespace gw {
+// So a wrong range reads as "6 to 15" rather than as bytes.
+void PrintTo(const NumberRange& range, std::ostream* out) {
+    if (range.empty()) {
+        *out << "none";
+    } else {
+        *out << range.first << " to " << range.last;
+    }
+}
+}  // namespace gw
 
 namespace {
 
