@@ -48,6 +48,15 @@ struct IntervalRow {
     std::array<float, 11> seconds;
 };
 
+const char* GunName(Gun gun) {
+    switch (gun) {
+        case Gun::Main: return "Main";
+        case Gun::Wing: return "Wing";
+        case Gun::Side: return "Side";
+    }
+    return "?";
+}
+
 class FireIntervalTable : public ::testing::TestWithParam<IntervalRow> {};
 
 TEST_P(FireIntervalTable, TakesAFortiethOfASecondPerLevelExceptOnTheSideGuns) {
