@@ -57,6 +57,8 @@ const char* GunName(Gun gun) {
     return "?";
 }
 
+void PrintTo(const IntervalRow& row, std::ostream* os) { *os << row.gun << " gun"; }
+
 class FireIntervalTable : public ::testing::TestWithParam<IntervalRow> {};
 
 TEST_P(FireIntervalTable, TakesAFortiethOfASecondPerLevelExceptOnTheSideGuns) {
