@@ -47,7 +47,10 @@ protected:
 
     PopUpHandler& popUps() { return *PopUpHandler::Instance(); }
 
+    // A frame first, as for a finger: a panel takes clicks once its animator
+    // has opened it.
     void Click(const std::string& path) {
+        h.RunFrames(1);
         GameObject* found = GameObject::Find(path);
         ASSERT_NE(found, nullptr) << path;
         auto* button = found->GetComponent<platform::Button>();

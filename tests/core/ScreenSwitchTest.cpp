@@ -88,7 +88,10 @@ protected:
         return Object(pathFromCanvas).GetComponent<platform::Text>()->text;
     }
     float AlphaOf(const char* panel) { return Panel(panel).GetComponent<platform::CanvasGroup>()->alpha; }
+    // A frame first, as for a finger: a panel takes clicks once its animator
+    // has opened it.
     void Click(const char* buttonPathFromCanvas) {
+        h().RunFrames(1);
         Object(buttonPathFromCanvas).GetComponent<platform::Button>()->Click();
     }
 
