@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/InputScript.h"
+#include "app/PanelWatch.h"
 #include "app/RunReport.h"
 #include "app/SimOptions.h"
 #include "app/Simulation.h"
@@ -100,11 +101,12 @@ public:
         }
 
         if (!engine.LoadSceneNow(startScene)) return Fail(kExitRunFailed, "the scene " + startScene + " did not load");
-        const RunOutcome outcome =
-            PlayRun(engine, events, FramesToReach(options.seconds, options.frameTime), options.frameTime);
+        PanelWatch panels;
+        const RunOutcome outcome = PlayRun(engine, events, FramesToReach(options.seconds, options.frameTime),
+                                           options.frameTime, [&] { panels.Observe(engine); });
 
         if (!options.report) return kExitOk;
-        return WriteReport(*options.report, reportFile, BuildRunReport(engine, outcome, CountLog()));
+        return WriteReport(*options.report, reportFile, BuildRunReport(engine, outcome, CountLog(), panels.shown()));
     }
 
 private:
