@@ -1,14 +1,9 @@
 #pragma once
 
 #include <array>
-#include <span>
 #include <string_view>
 
-#include "platform/Vector2.h"
-
-namespace platform {
-class Transform;
-}
+#include "content/canvas/Layout.h"
 
 namespace content {
 
@@ -23,42 +18,6 @@ namespace content {
 // weapon tap targets down the right edge, x 952 to 1058 and y 397 to 862 on
 // such a screen; the pause menu's control choice up top) are kept clear of
 // every control here: a touch reaches both.
-
-struct Placement {
-    std::string_view path;  // below the panel, or the row
-    platform::Vector2 anchorMin{0.5f, 0.5f};
-    platform::Vector2 anchorMax{0.5f, 0.5f};
-    platform::Vector2 pivot{0.5f, 0.5f};
-    platform::Vector2 position{};  // of the pivot from the anchors
-    platform::Vector2 size{};      // beyond the anchors' span
-};
-
-// Centred on the parent, shifted by (x, y).
-constexpr Placement Centred(std::string_view path, float x, float y, float width, float height) {
-    return {.path = path, .position = {x, y}, .size = {width, height}};
-}
-// Hanging from the parent's top edge, `down` below it.
-constexpr Placement FromTop(std::string_view path, float x, float down, float width, float height) {
-    return {.path = path, .anchorMin = {0.5f, 1.0f}, .anchorMax = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f},
-            .position = {x, -down}, .size = {width, height}};
-}
-// In the parent's upper-right corner, `inset` in from both edges.
-constexpr Placement TopRight(std::string_view path, float inset, float width, float height) {
-    return {.path = path, .anchorMin = {1.0f, 1.0f}, .anchorMax = {1.0f, 1.0f}, .pivot = {1.0f, 1.0f},
-            .position = {-inset, -inset}, .size = {width, height}};
-}
-// On the parent's middle line, starting `x` in from its left edge.
-constexpr Placement FromLeft(std::string_view path, float x, float width, float height) {
-    return {.path = path, .anchorMin = {0.0f, 0.5f}, .anchorMax = {0.0f, 0.5f}, .pivot = {0.0f, 0.5f},
-            .position = {x, 0.0f}, .size = {width, height}};
-}
-// Filling the parent, `left` in from its left edge.
-constexpr Placement FillFrom(std::string_view path, float left) {
-    return {.path = path, .anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .position = {left / 2.0f, 0.0f},
-            .size = {-left, 0.0f}};
-}
-// Filling the parent.
-constexpr Placement Fill(std::string_view path) { return FillFrom(path, 0.0f); }
 
 inline constexpr std::string_view kPauseControl = "ButtonPause";
 inline constexpr float kCornerInset = 24.0f;
@@ -159,10 +118,5 @@ inline constexpr std::array<Placement, 8> kGameOverLayout{{
     Centred("AnimationHolder/ButtonRestart", 0.0f, 0.0f, 520.0f, 150.0f),
     Centred("AnimationHolder/ButtonMainMenu", 0.0f, -200.0f, 520.0f, 150.0f),
 }};
-
-// Places each entry's object below `parent`; an entry whose object is missing
-// is a fault of the scene and is logged.
-void Lay(platform::Transform& parent, std::span<const Placement> placements);
-void Lay(platform::Transform& parent, const Placement& placement);
 
 }  // namespace content

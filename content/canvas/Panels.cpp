@@ -118,6 +118,8 @@ Text& AddLabel(Transform& parent, std::string_view path, std::string text) {
     GameObject& object = AddPath(parent, path);
     Text& label = object.AddComponent<Text>();
     label.text = std::move(text);
+    // A label is read, not touched: on a button it lets the touch through to it.
+    label.raycastTarget = false;
     return label;
 }
 

@@ -51,7 +51,7 @@ gw::Menu& AddPanel(platform::GameObject& canvas, std::string name);
 platform::GameObject& AddPath(platform::Transform& parent, std::string_view path);
 // A picture at `path` below `parent`.
 platform::Image& AddImage(platform::Transform& parent, std::string_view path, std::string sprite);
-// A label at `path` below `parent`.
+// A label at `path` below `parent`; touches pass through it.
 platform::Text& AddLabel(platform::Transform& parent, std::string_view path, std::string text = {});
 
 // A button at `path` below `parent` that calls `component.method(argument)`

@@ -1,4 +1,4 @@
-#include "content/canvas/InRunLayout.h"
+#include "content/canvas/Layout.h"
 
 #include <string>
 
