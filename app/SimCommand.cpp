@@ -13,6 +13,7 @@
 
 #include "app/BuiltInFlight.h"
 #include "app/InputScript.h"
+#include "app/PanelWatch.h"
 #include "app/RunReport.h"
 #include "app/RunSummary.h"
 #include "app/RunWatch.h"
@@ -144,13 +145,17 @@ public:
         if (!engine.LoadSceneNow(startScene)) return Fail(kExitRunFailed, "the scene " + startScene + " did not load");
         std::optional<RunWatch> watch;
         if (options.summary) watch.emplace(engine);
-        const RunOutcome outcome =
-            PlayRun(engine, events, FramesToReach(options.seconds, options.frameTime), options.frameTime,
-                    watch ? std::function<void()>([&watch] { watch->AfterFrame(); }) : std::function<void()>());
+        PanelWatch panels;
+        const RunOutcome outcome = PlayRun(engine, events, FramesToReach(options.seconds, options.frameTime),
+                                           options.frameTime, [&] {
+                                               panels.Observe(engine);
+                                               if (watch) watch->AfterFrame();
+                                           });
 
         const LogCounts log = CountLog();
         if (options.report) {
-            if (int status = WriteReport(*options.report, reportFile, BuildRunReport(engine, outcome, log));
+            if (int status = WriteReport(*options.report, reportFile,
+                                         BuildRunReport(engine, outcome, log, panels.shown()));
                 status != kExitOk) {
                 return status;
             }
