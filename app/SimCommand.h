@@ -34,8 +34,12 @@ struct RunHooks {
     std::string program = "gruffwhisk-sim";  // names the messages
     // The start scene when --scene is not given.
     std::function<std::optional<std::string>(const platform::SceneCatalog&)> defaultScene;
-    // Plays the run in place of the fixed-frame loop, the start scene loaded.
-    std::function<RunOutcome(platform::Engine&, std::span<const InputEvent>, const SimOptions&)> play;
+    // Plays the run in place of the fixed-frame loop, the start scene loaded;
+    // `afterFrame` must run after every frame (the report and the summary
+    // watch the run through it).
+    std::function<RunOutcome(platform::Engine&, std::span<const InputEvent>, const SimOptions&,
+                             const std::function<void()>& afterFrame)>
+        play;
     // After the run, before the report: a status other than kExitOk ends the
     // command with it; `err` takes the reason, one line.
     std::function<int(platform::Engine&, const RunOutcome&, std::ostream& err)> finish;

@@ -19,7 +19,7 @@ bool Resources::Has(std::string_view path) const { return builders_.contains(std
 std::vector<std::string> Resources::paths() const {
     std::vector<std::string> all;
     all.reserve(builders_.size());
-    for (const auto& entry : builders_) all.push_back(entry.first);
+    for (const auto& [path, builder] : builders_) all.push_back(path);
     std::sort(all.begin(), all.end());
     return all;
 }

@@ -26,7 +26,7 @@ public:
 
     void Add(std::string path, Builder build);
     bool Has(std::string_view path) const;
-    // Every registered template path, sorted (for tools that walk all content).
+    // Every registered template path, sorted.
     std::vector<std::string> paths() const;
     Ref<GameObject> LoadTemplate(World& world, std::string_view path);
     std::optional<std::string> ReadText(std::string_view path) const;

@@ -27,6 +27,11 @@ struct SpriteLook {
     // distance from the camera only orders drawings within one layer. The
     // layer stands in for the sorting layers the pictures would carry.
     int layer = 0;
+    // An interface control whose caption was part of its picture: the
+    // element's name, made readable, is written on it in `captionColor`
+    // unless a text below it says something of its own.
+    bool captioned = false;
+    Color captionColor = Color::white();
 };
 
 }  // namespace platform

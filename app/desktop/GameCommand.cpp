@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -28,7 +29,6 @@ using platform::desktop::DesktopWindow;
 using platform::desktop::WindowOptions;
 
 constexpr const char* kProgram = "gruffwhisk";
-constexpr const char* kFlightScript = "examples/start-and-steer.txt";
 
 // The phone starts the game at its splash; while there is none, at stage 1.
 std::optional<std::string> GameStartScene(const platform::SceneCatalog& scenes) {
@@ -55,16 +55,12 @@ int WriteScreenshot(DesktopWindow& window, platform::Engine& engine, const fs::p
     return kExitOk;
 }
 
-// Without a display: the scripted first flight on stage 1, its report on
-// stdout, unless the command line says otherwise.
+// Without a display: the runner's built-in flight with its summary, unless
+// the command line names its own input or output.
 std::vector<std::string> FlightArgs(const GameOptions& options) {
     std::vector<std::string> args = options.runArgs;
-    if (!options.sceneGiven) args.insert(args.end(), {"--scene", "1"});
-    if (!options.inputGiven) {
-        args.insert(args.end(), {"--input", (platform::EngineConfig{}.resourceRoot / kFlightScript).string()});
-    }
-    if (!options.secondsGiven) args.insert(args.end(), {"--seconds", "10"});
-    if (!options.reportGiven) args.insert(args.end(), {"--report", "-"});
+    if (!options.inputGiven && !options.run.flight) args.emplace_back("--flight");
+    if (!options.reportGiven && !options.run.summary) args.emplace_back("--summary");
     return args;
 }
 
@@ -117,12 +113,13 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
     }
     platform::desktop::LinkOpener links(ReadLinkAddresses(LinkAddressesFile()));
 
-    hooks.play = [&](platform::Engine& engine, std::span<const InputEvent> events, const SimOptions& run) {
+    hooks.play = [&](platform::Engine& engine, std::span<const InputEvent> events, const SimOptions& run,
+                     const std::function<void()>& afterFrame) {
         engine.phone().SetUrlHandler([&links](const std::string& url) { links.Open(url); });
         WindowLoopOptions loop;
         if (options.secondsGiven) loop.seconds = run.seconds;
         if (options.frameTimeGiven) loop.frameTime = run.frameTime;
-        const RunOutcome outcome = RunWindowLoop(engine, *window, audio.get(), events, loop);
+        const RunOutcome outcome = RunWindowLoop(engine, *window, audio.get(), events, loop, afterFrame);
         if (audio) audio->Silence();
         return outcome;
     };

@@ -87,7 +87,6 @@ std::variant<GameOptions, SimOptionsError> ParseGameOptions(std::span<const std:
     if (options.offscreen && !options.screenshot) {
         return SimOptionsError{"--offscreen draws only for --screenshot FILE"};
     }
-    options.sceneGiven = Written(options.runArgs, "--scene");
     options.secondsGiven = Written(options.runArgs, "--seconds");
     options.frameTimeGiven = Written(options.runArgs, "--frame-time");
     options.inputGiven = Written(options.runArgs, "--input");

@@ -26,7 +26,6 @@ struct GameOptions {
     bool help = false;
     // Which of the runner's options were written: in a window the run lasts
     // until it is closed, at the frame time it measures, unless they are.
-    bool sceneGiven = false;
     bool secondsGiven = false;
     bool frameTimeGiven = false;
     bool inputGiven = false;

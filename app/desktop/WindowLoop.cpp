@@ -46,7 +46,7 @@ private:
 
 RunOutcome RunWindowLoop(platform::Engine& engine, platform::desktop::DesktopWindow& window,
                          platform::desktop::AudioOutput* audio, std::span<const InputEvent> script,
-                         const WindowLoopOptions& options) {
+                         const WindowLoopOptions& options, const std::function<void()>& afterFrame) {
     RunOutcome outcome;
     ScriptFeed feed(script);
     double deviceTime = 0.0;
@@ -74,6 +74,7 @@ RunOutcome RunWindowLoop(platform::Engine& engine, platform::desktop::DesktopWin
         engine.Step(static_cast<float>(frame));
         deviceTime += frame;
         ++outcome.frames;
+        if (afterFrame) afterFrame();
         if (audio != nullptr) audio->Sync(engine);
         window.Present(engine);
 

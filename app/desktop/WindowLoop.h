@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -34,8 +35,9 @@ inline constexpr double kPacedFrame = 1.0 / 60.0;
 // fixed) frame time, the sound and the picture. A minimised window runs no
 // frames, as a phone in the background runs none. A quit from the game ends
 // the run after the engine's quit callbacks; closing the window is a quit.
+// `afterFrame`, when given, runs after every frame.
 RunOutcome RunWindowLoop(platform::Engine& engine, platform::desktop::DesktopWindow& window,
                          platform::desktop::AudioOutput* audio, std::span<const InputEvent> script,
-                         const WindowLoopOptions& options);
+                         const WindowLoopOptions& options, const std::function<void()>& afterFrame = {});
 
 }  // namespace app

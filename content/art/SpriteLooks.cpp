@@ -96,6 +96,12 @@ SpriteLook Picture(SpriteShape shape, Color color, Vector2 size, Color outline =
     return Look(shape, color, kLayerInterface, outline, {}, size);
 }
 
+SpriteLook Control(Color color) {
+    SpriteLook look = Picture(SpriteShape::Rectangle, color, {2.0f, 1.0f}, Rgb(255, 255, 255));
+    look.captioned = true;
+    return look;
+}
+
 constexpr Color kGoblinRim = Rgb(30, 70, 20);  // every goblin wears it
 constexpr Color kHitWhite = Rgb(255, 255, 255, 0.95f);
 constexpr Color kBossRim = Rgb(255, 210, 40);
@@ -285,10 +291,36 @@ void AddInterface(SpriteCatalogue& looks) {
     looks.Add("IndicatorShield", Picture(SpriteShape::Circle, Rgb(60, 210, 240), {0.9f, 0.9f}, white));
     looks.Add("DangerZone", Picture(SpriteShape::Rectangle, Rgb(255, 0, 0), {14.4f, 25.6f}));
 
-    // Canvas buttons take their rectangle's size.
-    looks.Add("ButtonGreen", Picture(SpriteShape::Rectangle, Rgb(60, 180, 80), {2.0f, 1.0f}, white));
-    looks.Add("ButtonGray", Picture(SpriteShape::Rectangle, Rgb(130, 130, 135), {2.0f, 1.0f}, white));
-    looks.Add("ButtonUse", Picture(SpriteShape::Rectangle, Rgb(60, 120, 220), {2.0f, 1.0f}, white));
+    // The pause menu under the interface camera: the two control types and
+    // the marker on the chosen one.
+    looks.Add("PauseMenu", Look(SpriteShape::Rectangle, Rgb(15, 20, 35, 0.85f), kLayerInterface, white));
+    looks.Add(gw::PlaneManager::kControlsType1, Look(SpriteShape::Circle, Rgb(90, 160, 240), kLayerInterface, white));
+    looks.Add(gw::PlaneManager::kControlsType2, Poly(kDiamond, Rgb(90, 200, 120), kLayerInterface, white));
+    looks.Add("ControlsSelection", Look(SpriteShape::Rectangle, Rgb(255, 220, 60, 0.35f), kLayerInterface));
+    looks.Add("WarpZone", Look(SpriteShape::Circle, Rgb(150, 60, 220, 0.35f), kLayerEffects, Rgb(210, 150, 255)));
+
+    // The canvas's pictures take their rectangles' sizes. Controls carry
+    // their names, as their pictures did.
+    looks.Add("Button", Control(Rgb(60, 110, 200)));
+    looks.Add("ButtonGreen", Control(Rgb(60, 170, 80)));
+    looks.Add("ButtonGray", Control(Rgb(125, 125, 130)));
+    // Light, so that the colour the game gives it shows as it would.
+    SpriteLook use = Control(Rgb(235, 235, 240));
+    use.captionColor = Rgb(20, 20, 30);
+    looks.Add("ButtonUse", use);
+    looks.Add("ButtonPause", Control(Rgb(40, 45, 60, 0.85f)));
+    looks.Add("Window", Picture(SpriteShape::Rectangle, Rgb(30, 40, 70, 0.95f), {8.0f, 6.0f}, white));
+    looks.Add("Veil", Picture(SpriteShape::Rectangle, Rgb(0, 0, 0, 0.55f), {14.4f, 25.6f}));
+    // White: the weapon screen's own colour, fading in, makes it a dark tint.
+    looks.Add("SlowTimeTint", Picture(SpriteShape::Rectangle, white, {14.4f, 25.6f}));
+    looks.Add("StageIcon", Picture(SpriteShape::Circle, Rgb(60, 170, 80), {1.0f, 1.0f}, white));
+    looks.Add("StarsCounter", Picture(SpriteShape::Rectangle, Rgb(0, 0, 0, 0.45f), {3.0f, 1.0f}, Rgb(255, 215, 0)));
+    looks.Add("HighScoreStamp", Poly(Star(12, 0.8f), Rgb(255, 200, 0), kLayerInterface, Rgb(200, 40, 40)));
+    // The weapon screen's icons match the weapons' taps.
+    for (const auto& [icon, tap] : {std::pair{"PowerUpLaserHolder", "WeaponLaser"}, std::pair{"PowerUpTeslaHolder", "WeaponTesla"},
+                                    std::pair{"PowerUpBladesHolder", "WeaponBlades"}, std::pair{"PowerUpBombHolder", "WeaponBomb"}}) {
+        looks.Add(icon, *looks.Find(tap));
+    }
 }
 
 }  // namespace

@@ -15,12 +15,14 @@ struct DrawVertex {
     Color color;
 };
 
-// A line of text, centred on `center`, `pixelHeight` tall.
+// A line of text, centred on `center`, `pixelHeight` tall, made smaller
+// where it would run wider than `maxWidth` (0: as wide as it is).
 struct DrawText {
     std::string text;
     Vector2 center;
     float pixelHeight = 16.0f;
     Color color;
+    float maxWidth = 0.0f;
 };
 
 // One frame's picture as a painter takes it: triangles and texts in the order

@@ -5,12 +5,14 @@
 #include <cmath>
 
 #include "platform/Camera.h"
+#include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/LineRenderer.h"
 #include "platform/ParticleSystem.h"
+#include "platform/Rect.h"
 #include "platform/RectTransform.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
@@ -67,6 +69,36 @@ std::string PlainText(const std::string& text) {
 
 Color Faded(Color color, float alpha) { return {color.r, color.g, color.b, color.a * alpha}; }
 
+int SortingOrder(const GameObject& object) {
+    const auto* canvas = object.GetComponent<Canvas>();
+    return canvas != nullptr ? canvas->sortingOrder : 0;
+}
+
+// Screen pixels per reference unit of the canvas's layout.
+float InterfaceScale(const GameObject& canvas, const Viewport& viewport) {
+    const Vector2 screen{static_cast<float>(viewport.screenWidth), static_cast<float>(viewport.screenHeight)};
+    const auto* own = canvas.GetComponent<Canvas>();
+    return own != nullptr ? own->ScaleFactor(screen) : Canvas::ScaleFactor(Canvas::kReferenceResolution, screen);
+}
+
+// "ButtonKeepPlaying" as a caption: "Keep Playing".
+std::string ReadableName(const std::string& name) {
+    std::string words;
+    std::string_view rest = name;
+    for (std::string_view word : {"Button"}) {
+        if (rest.starts_with(word) && rest.size() > word.size()) rest.remove_prefix(word.size());
+        if (rest.ends_with(word) && rest.size() > word.size()) rest.remove_suffix(word.size());
+    }
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        const char c = rest[i];
+        const bool upper = std::isupper(static_cast<unsigned char>(c)) != 0;
+        const bool afterLower = i > 0 && std::islower(static_cast<unsigned char>(rest[i - 1])) != 0;
+        if (upper && afterLower) words += ' ';
+        words += c;
+    }
+    return words;
+}
+
 }  // namespace
 
 // How one camera sees the world: world points to target pixels.
@@ -103,6 +135,10 @@ const SpriteLook& SceneDrawer::LookOf(const std::string& sprite) {
 
 void SceneDrawer::Gather(GameObject& object, bool inCanvas) {
     if (!object.activeInHierarchy()) return;
+    if (const auto* canvas = object.GetComponent<Canvas>(); canvas != nullptr && canvas->enabled()) {
+        canvases_.push_back(&object);
+        inCanvas = true;
+    }
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
         Behaviour& component = object.componentAt(i);
         if (!component.enabled()) continue;
@@ -137,9 +173,9 @@ void SceneDrawer::Draw(Engine& engine, const Viewport& viewport, DrawList& out) 
     items_.clear();
     canvases_.clear();
     for (GameObject* root : engine.world().roots()) {
-        // A root with a rectangle is a screen canvas: the interface.
+        // A root with a rectangle is laid out as a canvas even without one.
         const bool canvas = root->GetComponent<RectTransform>() != nullptr;
-        if (canvas && root->activeInHierarchy()) canvases_.push_back(root);
+        if (canvas && root->activeInHierarchy() && root->GetComponent<Canvas>() == nullptr) canvases_.push_back(root);
         Gather(*root, canvas);
     }
 
@@ -148,8 +184,11 @@ void SceneDrawer::Draw(Engine& engine, const Viewport& viewport, DrawList& out) 
     for (Camera* camera : cameras_) {
         if (camera != main) DrawCamera(*camera, viewport, out);
     }
-    const Vector2 screen{static_cast<float>(viewport.screenWidth), static_cast<float>(viewport.screenHeight)};
-    for (GameObject* canvas : canvases_) DrawCanvas(*canvas, {0.0f, 0.0f}, screen, 1.0f, viewport, out);
+    // Canvases by their sorting order, then in the order they came.
+    std::stable_sort(canvases_.begin(), canvases_.end(), [](const GameObject* a, const GameObject* b) {
+        return SortingOrder(*a) < SortingOrder(*b);
+    });
+    for (GameObject* canvas : canvases_) DrawCanvas(*canvas, *canvas, 1.0f, viewport, out);
 }
 
 void SceneDrawer::DrawCamera(const Camera& camera, const Viewport& viewport, DrawList& out) {
@@ -294,47 +333,48 @@ void SceneDrawer::DrawParticles(const Item& item, const Projection& view, DrawLi
     }
 }
 
-void SceneDrawer::DrawCanvas(GameObject& object, Vector2 rectMin, Vector2 rectMax, float alpha,
-                             const Viewport& viewport, DrawList& out) {
+void SceneDrawer::DrawCanvas(GameObject& object, const GameObject& canvas, float alpha, const Viewport& viewport,
+                             DrawList& out) {
     if (!object.activeInHierarchy()) return;
-    if (const auto* group = object.GetComponent<CanvasGroup>()) {
+    // A canvas inside another is drawn in its own turn.
+    if (&object != &canvas) {
+        if (const auto* inner = object.GetComponent<Canvas>(); inner != nullptr && inner->enabled()) return;
+    }
+    if (const auto* group = object.GetComponent<CanvasGroup>(); group != nullptr && group->enabled()) {
         alpha = (group->ignoreParentGroups ? 1.0f : alpha) * group->alpha;
     }
     if (!(alpha > 0.0f)) return;
-    // An object without a rectangle of its own has nothing to draw in; its
-    // children lay out in its parent's rectangle.
-    const auto* rect = object.GetComponent<RectTransform>();
-    if (rect != nullptr && object.transform().parent() != nullptr) {
-        const Vector2 size{rectMax.x - rectMin.x, rectMax.y - rectMin.y};
-        const Vector2 offsetMin = rect->offsetMin();
-        const Vector2 offsetMax = rect->offsetMax();
-        const Vector2 min{rectMin.x + rect->anchorMin.x * size.x + offsetMin.x,
-                          rectMin.y + rect->anchorMin.y * size.y + offsetMin.y};
-        const Vector2 max{rectMin.x + rect->anchorMax.x * size.x + offsetMax.x,
-                          rectMin.y + rect->anchorMax.y * size.y + offsetMax.y};
-        rectMin = min;
-        rectMax = max;
-    }
-    if (rect != nullptr) {
-        const Vector2 a = viewport.ToTarget(rectMin);
-        const Vector2 b = viewport.ToTarget(rectMax);
-        const DrawBox box{{(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f}, {(b.x - a.x) * 0.5f, 0.0f}, {0.0f, (b.y - a.y) * 0.5f}};
+    // Only an element with a rectangle has somewhere to draw; the others pass
+    // their children through.
+    if (const auto* rect = object.GetComponent<RectTransform>()) {
+        const Rect on = rect->screenRect();
+        const Vector2 a = viewport.ToTarget(on.min());
+        const Vector2 b = viewport.ToTarget(on.max());
+        const DrawBox box{{(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f}, {(b.x - a.x) * 0.5f, 0.0f},
+                          {0.0f, (b.y - a.y) * 0.5f}};
+        const float width = std::fabs(b.x - a.x);
+        const float height = std::fabs(b.y - a.y);
+        const float scale = viewport.scale() * InterfaceScale(canvas, viewport);
         for (std::size_t i = 0; i < object.componentCount(); ++i) {
             Behaviour& component = object.componentAt(i);
             if (!component.enabled()) continue;
-            if (const auto* image = dynamic_cast<const Image*>(&component); image != nullptr && !image->sprite.empty()) {
-                const SpriteLook& look = LookOf(image->sprite);
+            if (const auto* image = dynamic_cast<const Image*>(&component)) {
                 const Color tint = Faded(image->color, alpha);
+                // Without a sprite an image is a plain rectangle of its colour.
+                const SpriteLook& look = image->sprite.empty() ? plainLook_ : LookOf(image->sprite);
                 AddShape(out, look, box, look.color * tint, look.outline * tint, image->fillAmount());
+                if (look.captioned && object.GetComponentInChildren<Text>() == nullptr) {
+                    out.AddText({ReadableName(object.name), box.center, height * kCaptionShare, Faded(look.captionColor, alpha * tint.a),
+                                 width * kTextWidthShare});
+                }
             } else if (const auto* label = dynamic_cast<const Text*>(&component)) {
-                out.AddText({PlainText(label->text), box.center,
-                             static_cast<float>(label->fontSize) * viewport.scale(), Faded(label->color, alpha)});
+                // At least its font size; larger where its rectangle has room.
+                const float size = std::max(static_cast<float>(label->fontSize) * scale, height * kTextHeightShare);
+                out.AddText({PlainText(label->text), box.center, size, Faded(label->color, alpha), width * kTextWidthShare});
             }
         }
     }
-    for (Transform* child : object.transform().children()) {
-        DrawCanvas(child->gameObject(), rectMin, rectMax, alpha, viewport, out);
-    }
+    for (Transform* child : object.transform().children()) DrawCanvas(child->gameObject(), canvas, alpha, viewport, out);
 }
 
 }  // namespace platform::desktop

@@ -26,7 +26,9 @@ namespace platform::desktop {
 // order, then the look's layer, then distance (farther first); then the texts
 // in its world, the line renderers and the particles (as points). The
 // interface's canvases come last, over every camera. Sprites are drawn as the
-// catalogue's shapes, tinted with their renderer's colour.
+// catalogue's shapes, tinted with their renderer's colour. The canvases draw
+// in their sorting order, each element in its laid-out rectangle: a child over
+// its parent, later siblings over earlier ones, faded by its canvas groups.
 class SceneDrawer {
 public:
     // `sprites` must outlive the drawer.
@@ -41,6 +43,12 @@ public:
     // What an interface text's or a world text's font size is worth in screen
     // pixels: a text placed in a camera's world has no canvas to scale it.
     static constexpr float kWorldTextScale = 3.0f;
+    // An interface text fills this share of its rectangle's height where its
+    // font size is smaller, and never runs wider than this share of it.
+    static constexpr float kTextHeightShare = 0.5f;
+    static constexpr float kTextWidthShare = 0.92f;
+    // A caption written on a control: a share of its height.
+    static constexpr float kCaptionShare = 0.4f;
 
 private:
     enum class Kind { Sprite, Picture, Text, Line, Particles };
@@ -61,7 +69,7 @@ private:
     void DrawWorldText(const Item& item, const Projection& view, DrawList& out);
     void DrawLine(const Item& item, const Projection& view, DrawList& out);
     void DrawParticles(const Item& item, const Projection& view, DrawList& out);
-    void DrawCanvas(GameObject& object, Vector2 rectMin, Vector2 rectMax, float alpha, const Viewport& viewport,
+    void DrawCanvas(GameObject& object, const GameObject& canvas, float alpha, const Viewport& viewport,
                     DrawList& out);
     const SpriteLook& LookOf(const std::string& sprite);
 
@@ -72,6 +80,7 @@ private:
     std::vector<GameObject*> canvases_;
     std::vector<std::string> missing_;
     SpriteLook missingLook_;
+    SpriteLook plainLook_;  // an image without a sprite: a rectangle of its colour
 };
 
 }  // namespace platform::desktop

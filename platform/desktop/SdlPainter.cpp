@@ -53,19 +53,28 @@ TTF_Font* SdlPainter::FontOfSize(int pixels) {
 }
 
 const SdlPainter::CachedText* SdlPainter::TextureOf(const DrawText& text) {
-    const int pixels = std::clamp(static_cast<int>(std::lround(text.pixelHeight)), kMinFontPixels, kMaxFontPixels);
+    int pixels = std::clamp(static_cast<int>(std::lround(text.pixelHeight)), kMinFontPixels, kMaxFontPixels);
     const SDL_Color color = ToSdl(text.color);
+    const int maxWidth = static_cast<int>(text.maxWidth);
     std::string key = text.text;
-    key += '\x1f';
-    key += std::to_string(pixels);
-    key += '\x1f';
-    key.append({static_cast<char>(color.r), static_cast<char>(color.g), static_cast<char>(color.b)});
+    for (int number : {pixels, maxWidth, int{color.r}, int{color.g}, int{color.b}}) {
+        key += '\x1f';
+        key += std::to_string(number);
+    }
     if (auto it = texts_.find(key); it != texts_.end()) {
         it->second.lastUsed = paints_;
         return &it->second;
     }
     TTF_Font* font = FontOfSize(pixels);
     if (font == nullptr) return nullptr;
+    // Too wide for its room: smaller, in proportion.
+    int width = 0;
+    int height = 0;
+    if (maxWidth > 0 && TTF_SizeUTF8(font, text.text.c_str(), &width, &height) == 0 && width > maxWidth) {
+        pixels = std::max(kMinFontPixels, pixels * maxWidth / width);
+        font = FontOfSize(pixels);
+        if (font == nullptr) return nullptr;
+    }
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.text.c_str(), {color.r, color.g, color.b, 255});
     if (surface == nullptr) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);

@@ -139,19 +139,25 @@ private:
     std::optional<std::string> old_;
 };
 
-TEST_F(GameCommandTest, WithoutADisplayItSaysSoAndFliesTheScriptedFlightHeadless) {
+TEST_F(GameCommandTest, WithoutADisplayItSaysSoAndFliesTheBuiltInFlightHeadless) {
     const ScopedVariable display("DISPLAY", nullptr);
     const ScopedVariable wayland("WAYLAND_DISPLAY", nullptr);
     const ScopedVariable driver("SDL_VIDEODRIVER", nullptr);
-    const CommandResult run = Run({"--seconds", "4"});
+    const CommandResult run = Run({"--seconds", "8"});
     ASSERT_EQ(run.status, app::kExitOk) << run.err;
     EXPECT_NE(run.err.find("gruffwhisk: no display to open the window on"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("running the headless scripted flight instead"), std::string::npos) << run.err;
-    const nlohmann::json report = nlohmann::json::parse(run.out);
+    // The runner's summary of its built-in flight, cut to the 8 s asked for.
+    EXPECT_TRUE(run.out.starts_with("Stage 1 in Woods, after 8.0 s")) << run.out;
+    EXPECT_NE(run.out.find("the start circle was tapped: play started"), std::string::npos) << run.out;
+
+    // A report asked for takes the summary's place.
+    const CommandResult reported = Run({"--seconds", "4", "--report", "-"});
+    ASSERT_EQ(reported.status, app::kExitOk) << reported.err;
+    const nlohmann::json report = nlohmann::json::parse(reported.out);
     EXPECT_EQ(report["scenes"][0]["name"], "Woods");
     EXPECT_EQ(report["frames"], 240);
-    EXPECT_TRUE(report["play"]["started"].get<bool>()) << "the script taps the start circle";
-    EXPECT_GT(report["play"]["shotsFired"].get<int>(), 0);
+    EXPECT_TRUE(report["play"]["started"].get<bool>());
 }
 
 }  // namespace

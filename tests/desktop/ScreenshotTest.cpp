@@ -6,8 +6,11 @@
 #include "core/GameManager.h"
 #include "core/LevelGenerator.h"
 #include "core/PlaneManager.h"
+#include "core/PopUpHandler.h"
 #include "core/TovikPlane.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
 #include "platform/SpriteRenderer.h"
 #include "tests/desktop/WindowFixture.h"
 
@@ -90,6 +93,39 @@ TEST_F(ScreenshotTest, ThePlaneFliesWithItsShotsWhereTheEngineHasThem) {
     const Vector3 beside{shadow.x + 3.0f, shadow.y, shadow.z};
     EXPECT_LT(Brightness(AtWorld(picture, {shadow.x, shadow.y - 0.5f, shadow.z})),
               Brightness(AtWorld(picture, beside)));
+}
+
+TEST_F(ScreenshotTest, TheSlowTimeWeaponScreenShowsItsControlsWhereTheLayoutPutsThem) {
+    plane_stage::StageSetup setup;
+    setup.levels.bombLvl = 1;  // bought in the hangar, so the weapon screen offers it
+    setup.purse.bomb = 1;      // with one charge to use
+    Load(setup);
+    StartPlay();
+    h.Press(540.0f, 300.0f);
+    h.Run(kPlaneSceneCloudsGone);
+    const auto flying = Shot();
+    const auto planeFlying = AtWorld(flying, Find("TovikPlane").transform().position());
+
+    h.Release();
+    ASSERT_TRUE(SlowTimeScreenOpen());
+    h.Run(0.5f);  // the screen fades in, in real time
+    const auto picture = Shot();
+
+    const std::string row = std::string("Canvas/SlowTimeScreen/AnimationHolder/") + gw::SlotOf(gw::WeaponKind::Bomb).holder +
+                            "/AnimationHolder/";
+    auto rectOf = [&](const std::string& name) { return Find(row + name).GetComponent<platform::RectTransform>()->screenRect(); };
+    // The use control in the colour the game gives it, clear of its caption
+    // in the middle, and the bomb's icon.
+    const platform::Rect use = rectOf(gw::PopUpHandler::kButtonUse);
+    const platform::Color useColor =
+        Look("ButtonUse").color * Find(row + gw::PopUpHandler::kButtonUse).GetComponent<platform::Image>()->color;
+    EXPECT_TRUE(Shows(At(picture, {use.center().x + use.width * 0.35f, use.center().y}), useColor));
+    const platform::Rect icon = rectOf(gw::PopUpHandler::kPowerUpIcon);
+    EXPECT_TRUE(Shows(At(picture, icon.center()), Look("WeaponBomb").color));
+    // The view behind darkens under the screen's tint; the plane is still there, dimmer.
+    const auto planeDimmed = AtWorld(picture, Find("TovikPlane").transform().position());
+    EXPECT_LT(Brightness(planeDimmed), Brightness(planeFlying) * 3 / 4);
+    EXPECT_GT(planeDimmed.b, planeDimmed.r) << "still the plane's blue";
 }
 
 TEST_F(ScreenshotTest, ABossFightShowsTheBossWhereItStands) {

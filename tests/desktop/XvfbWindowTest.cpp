@@ -151,7 +151,8 @@ TEST(XvfbWindowTest, ThePlayCommandShowsTheWindowAndAScriptedRunPlaysAStage) {
     // same drawing code is leak-checked in-process by the offscreen tests.
     const char* sanitizer = std::getenv("ASAN_OPTIONS");
     env.push_back(std::string("ASAN_OPTIONS=") + (sanitizer != nullptr ? sanitizer : "") + ":detect_leaks=0");
-    Child game = Start({GW_GAME_BINARY, "--scene", "1", "--seconds", "5", "--input", script.string(), "--report", "-",
+    // Four seconds in, before the finger lifts and the weapon screen darkens the view.
+    Child game = Start({GW_GAME_BINARY, "--scene", "1", "--seconds", "4", "--input", script.string(), "--report", "-",
                         "--screenshot", shot.string(), "--prefs", (dir / "preferences.json").string()},
                        env);
     ASSERT_GT(game.pid, 0);
@@ -165,8 +166,8 @@ TEST(XvfbWindowTest, ThePlayCommandShowsTheWindowAndAScriptedRunPlaysAStage) {
 
     const nlohmann::json report = nlohmann::json::parse(out);
     EXPECT_EQ(report["scenes"][0]["name"], "Woods");
-    EXPECT_GT(report["frames"].get<int>(), 60) << "frames of measured length over 5 s";
-    EXPECT_NEAR(report["seconds"].get<double>(), 5.0, 1e-6);
+    EXPECT_GT(report["frames"].get<int>(), 60) << "frames of measured length over 4 s";
+    EXPECT_NEAR(report["seconds"].get<double>(), 4.0, 1e-6);
     EXPECT_TRUE(report["play"]["started"].get<bool>()) << "the scripted tap on the start circle reached the game";
     EXPECT_GT(report["play"]["shotsFired"].get<int>(), 0);
 
