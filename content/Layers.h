@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/TovikPlane.h"
+#include "core/plane/TovikPlane.h"
 
 namespace platform {
 class Engine;

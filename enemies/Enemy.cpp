@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/BalanceTables.h"
-#include "core/GameManager.h"
-#include "core/LevelGenerator.h"
-#include "core/SoundManager.h"
-#include "core/StarDestroyer.h"
-#include "core/TovikPlane.h"
+#include "core/pickups/StarDestroyer.h"
+#include "core/plane/TovikPlane.h"
+#include "core/profile/BalanceTables.h"
+#include "core/sound/SoundManager.h"
+#include "core/stage/GameManager.h"
+#include "core/stage/LevelGenerator.h"
 #include "enemies/EnemyBullet.h"
 #include "enemies/EnemyDamage.h"
 #include "platform/Animation.h"

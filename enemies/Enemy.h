@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/StageRules.h"
-#include "core/SaveStrings.h"
+#include "core/profile/SaveStrings.h"
+#include "core/stage/StageRules.h"
 #include "enemies/EnemyHealthTables.h"
 #include "platform/Behaviour.h"
 #include "platform/MethodTable.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/LevelGenerator.h"
+#include "core/stage/LevelGenerator.h"
 #include "enemies/GroundEnemiesActivationRules.h"
 #include "enemies/SetEnemyWave.h"
 #include "platform/Collider2D.h"

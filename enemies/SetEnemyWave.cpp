@@ -4,8 +4,8 @@
 #include <array>
 #include <cstddef>
 
-#include "core/LevelGenerator.h"
-#include "core/TovikPlane.h"
+#include "core/plane/TovikPlane.h"
+#include "core/stage/LevelGenerator.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"

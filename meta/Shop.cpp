@@ -1,7 +1,7 @@
 #include "meta/Shop.h"
 
-#include "core/MenuManager.h"
-#include "core/SoundManager.h"
+#include "core/screens/MenuManager.h"
+#include "core/sound/SoundManager.h"
 #include "platform/Animation.h"
 
 namespace gw {

@@ -1,7 +1,7 @@
 #include "content/canvas/Panels.h"
 
-#include "core/Menu.h"
-#include "core/MenuManager.h"
+#include "core/screens/Menu.h"
+#include "core/screens/MenuManager.h"
 #include "platform/AnimationClip.h"
 #include "platform/AnimationCurve.h"
 #include "platform/Animator.h"

@@ -6,9 +6,9 @@
 
 #include "content/canvas/Canvas.h"
 #include "content/canvas/Panels.h"
-#include "core/Menu.h"
-#include "core/MenuManager.h"
-#include "core/PopUpHandler.h"
+#include "core/screens/Menu.h"
+#include "core/screens/MenuManager.h"
+#include "core/screens/PopUpHandler.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"

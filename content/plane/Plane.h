@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/PlaneManager.h"
+#include "core/plane/PlaneManager.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
 

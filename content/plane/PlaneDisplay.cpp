@@ -5,7 +5,7 @@
 
 #include "content/canvas/Panels.h"
 #include "content/stage/StageScene.h"
-#include "core/TovikPlane.h"
+#include "core/plane/TovikPlane.h"
 #include "platform/AnimationClip.h"
 #include "platform/AnimationCurve.h"
 #include "platform/Animator.h"

@@ -5,9 +5,9 @@
 
 #include "content/Layers.h"
 #include "content/ObjectBuilders.h"
-#include "core/PlaneManager.h"
-#include "core/StarDestroyer.h"
-#include "core/TovikPlane.h"
+#include "core/pickups/StarDestroyer.h"
+#include "core/plane/PlaneManager.h"
+#include "core/plane/TovikPlane.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
 #include "platform/AnimationCurve.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/ProcessState.h"
-#include "core/SaveStrings.h"
-#include "core/TovikPlane.h"
+#include "core/plane/TovikPlane.h"
+#include "core/profile/SaveStrings.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyDamage.h"
 #include "enemies/EnemyHealthTables.h"

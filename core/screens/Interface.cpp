@@ -1,0 +1,66 @@
+#include "core/screens/Interface.h"
+
+#include "core/plane/PlaneManager.h"
+#include "core/stage/LevelGenerator.h"
+#include "platform/Animator.h"
+#include "platform/GameObject.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
+
+namespace gw {
+
+void Interface::Methods(platform::MethodTable<Interface>& table) {
+    table.Add("StartPlaying", &Interface::StartPlaying).Add("NormalTime", &Interface::NormalTime)
+        .Add("PauseGame", &Interface::PauseGame);
+}
+
+void Interface::Awake() { instance_.Set(this); }
+
+void Interface::Start() {
+    // On stage 1, and on a run just started from a menu, the player taps the
+    // start circle instead.
+    if (LevelGenerator::currentStage <= 1 || LevelGenerator::checkpoint) return;
+    if (platform::Transform* circle = transform().Find(kStartCircle)) circle->gameObject().SetActive(false);
+    Invoke("StartPlaying", kAutoStartDelay);
+}
+
+void Interface::StartPlaying() {
+    if (PlaneManager* plane = PlaneManager::Instance()) plane->StartPlaying();
+}
+
+platform::Routine Interface::NormalTime() {
+    if (normalTime) platform::Time::SetTimeScale(1.0f);
+    co_await platform::NextFrame{};
+}
+
+void Interface::PauseGame() {
+    PlaneManager* plane = PlaneManager::Instance();
+    platform::Transform* menu = transform().Find(kPauseMenu);
+    if (platform::Time::timeScale() != 0.0f) {
+        platform::Time::SetTimeScale(0.0f);
+        if (plane != nullptr) plane->gameActive = false;
+        if (platform::Transform* selection = transform().Find(kControlsSelection)) {
+            const float x = PlaneManager::controlType == PlaneManager::kFingerControl ? -0.25f : 0.25f;
+            selection->localPosition = {x, 0.0f, -0.1f};
+        }
+        if (menu != nullptr) {
+            if (auto* animator = menu->gameObject().GetComponent<platform::Animator>()) {
+                animator->Play(platform::Name{kPauseState});
+            }
+        }
+        return;
+    }
+    const platform::GameObject* screen = slowTimeScreen.Get();
+    const auto* tint = screen != nullptr ? screen->GetComponent<platform::SpriteRenderer>() : nullptr;
+    const bool slowTimeWasOn = tint != nullptr && tint->color.a != 0.0f;
+    platform::Time::SetTimeScale(slowTimeWasOn ? PlaneManager::kSlowTimeScale : 1.0f);
+    if (plane != nullptr) plane->gameActive = true;
+    if (menu != nullptr) {
+        if (auto* animator = menu->gameObject().GetComponent<platform::Animator>()) {
+            animator->Play(platform::Name{kUnPauseState});
+        }
+    }
+}
+
+}  // namespace gw
