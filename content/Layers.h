@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/plane/TovikPlane.h"
+#include "core/TagsAndLayers.h"
 
 namespace platform {
 class Engine;
@@ -10,16 +10,14 @@ class Engine;
 
 namespace content {
 
-// The layers of the game's colliders, by role, and which of them touch.
-inline constexpr const char* kLayerPlayer = "Player";            // the plane, its shield and magnet
-inline constexpr const char* kLayerPlayerShot = "PlayerShot";    // the plane's shots and super weapons
-// The plane tells what hit it by these two.
-inline constexpr const char* kLayerEnemyPlane = gw::kLayerEnemyPlane;    // enemy bodies: a contact is a ram
-inline constexpr const char* kLayerEnemyBullet = gw::kLayerEnemyBullet;  // enemy and boss shots, lasers, weapon parts
-inline constexpr const char* kLayerPickUp = "PickUp";            // stars and power-ups
-// The rig's "Spawn" and "EnemyKill" bars and what they wake or clear: the
-// wave points and the ground groups' activators.
-inline constexpr const char* kLayerWaveTrigger = "WaveTrigger";
+// The layers of the game's colliders, by role (their names are the game's),
+// and which of them touch.
+inline constexpr const char* kLayerPlayer = gw::kLayerPlayer;
+inline constexpr const char* kLayerPlayerShot = gw::kLayerPlayerShot;
+inline constexpr const char* kLayerEnemyPlane = gw::kLayerEnemyPlane;
+inline constexpr const char* kLayerEnemyBullet = gw::kLayerEnemyBullet;
+inline constexpr const char* kLayerPickUp = gw::kLayerPickUp;
+inline constexpr const char* kLayerWaveTrigger = gw::kLayerWaveTrigger;
 
 struct LayerEntry {
     int index;

@@ -21,6 +21,13 @@
 
 namespace gw {
 
+std::deque<ProcessStaticsEntry>& ProcessStaticsRegistry() {
+    // Filled while the program starts, by the holders' constructors, so it
+    // must exist before any of them: a function-local static does.
+    static std::deque<ProcessStaticsEntry> registry;
+    return registry;
+}
+
 void ResetProcessState() {
     TovikPlane::ResetStatics();
     LevelGenerator::ResetStatics();

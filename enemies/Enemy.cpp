@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/TagsAndLayers.h"
 #include "core/pickups/StarDestroyer.h"
 #include "core/plane/TovikPlane.h"
 #include "core/profile/BalanceTables.h"
 #include "core/sound/SoundManager.h"
 #include "core/stage/GameManager.h"
 #include "core/stage/LevelGenerator.h"
+#include "core/weapons/Bomb.h"
 #include "enemies/EnemyBullet.h"
 #include "enemies/EnemyDamage.h"
 #include "platform/Animation.h"
@@ -186,8 +188,6 @@ const char* HitSpriteName(EnemyColourTier tier) { return kHitSprites[SetIndex(ti
 // ---------------------------------------------------------------------------
 // Component
 
-void Enemy::ResetStatics() { bulletIndex = 0; }
-
 void Enemy::Methods(platform::MethodTable<Enemy>& table) {
     table.Add(kFlash, &Enemy::Flash)
         .Add(kGoblinKamikazaLaugh, &Enemy::GoblinKamikazaLaugh)
@@ -277,72 +277,23 @@ void Enemy::OnTriggerEnter2D(platform::Collider2D& other) {
     if (object.layer == enemyPlaneLayer_ || object.layer == enemyBulletLayer_) {
         return;
     }
-    const std::optional<TagDamage> hit = DamageForTag(object.tag);
+    const std::optional<TagDamage> hit = DamageForTag(object.tag, TovikPlane::Derived());
     if (!hit) return;
 
-    static const platform::Name shield{kTagShield};
-    static const platform::Name laser{kTagLaser};
-
     if (hit->switchesOffShot) object.SetActive(false);
-    if (object.CompareTag(shield)) {
+    if (object.CompareTag(kTags.shield)) {
         // The flash belongs to the shield, so it ends with the shield whatever
         // becomes of this enemy.
-        object.SendMessage(kShieldHit);
+        object.SendMessage(Bomb::kShieldHit);
     }
     if (hit->repeats) {
-        StartRepeating(object.CompareTag(laser) ? Repeating::Laser : Repeating::Tesla, other, hit->damage);
+        if (!dead_) repeating_.Touch(*this, object.tag, other, hit->damage);
     } else {
         TakeDamage(hit->damage);
     }
 }
 
-void Enemy::OnTriggerExit2D(platform::Collider2D& other) { EndRepeating(other); }
-
-void Enemy::StartRepeating(Repeating weapon, platform::Collider2D& contact, int damageEachTime) {
-    if (dead_) return;
-    RepeatingContacts& contacts = repeating_[static_cast<std::size_t>(weapon)];
-    const platform::Ref<platform::Collider2D> touching{contact};
-    if (std::find(contacts.colliders.begin(), contacts.colliders.end(), touching) == contacts.colliders.end()) {
-        contacts.colliders.push_back(touching);
-    }
-    continuousDamage = true;
-    // One weapon hurts at one rate, however many of its colliders touch.
-    if (!IsRunning(contacts.routine)) contacts.routine = StartRoutine(DoContinuousDamage(weapon, damageEachTime));
-}
-
-void Enemy::EndRepeating(platform::Collider2D& contact) {
-    const platform::Ref<platform::Collider2D> leaving{contact};
-    bool anyLeft = false;
-    for (RepeatingContacts& contacts : repeating_) {
-        auto& list = contacts.colliders;
-        const auto found = std::find(list.begin(), list.end(), leaving);
-        if (found != list.end()) {
-            list.erase(found);
-            if (list.empty()) StopRoutine(contacts.routine);
-        }
-        anyLeft = anyLeft || !list.empty();
-    }
-    continuousDamage = anyLeft;
-}
-
-void Enemy::StopAllRepeating() {
-    for (RepeatingContacts& contacts : repeating_) {
-        contacts.colliders.clear();
-        StopRoutine(contacts.routine);
-    }
-    continuousDamage = false;
-}
-
-platform::Routine Enemy::DoContinuousDamage(Repeating weapon, int damageEachTime) {
-    RepeatingContacts& contacts = repeating_[static_cast<std::size_t>(weapon)];
-    while (!dead_) {
-        // A collider gone without its exit (never expected) stops counting.
-        std::erase_if(contacts.colliders, [](const platform::Ref<platform::Collider2D>& c) { return !c; });
-        if (contacts.colliders.empty()) co_return;
-        TakeDamage(damageEachTime);
-        co_await platform::Seconds{kRepeatingDamageInterval};
-    }
-}
+void Enemy::OnTriggerExit2D(platform::Collider2D& other) { repeating_.Leave(*this, other); }
 
 void Enemy::TakeDamage(int damageTaken) {
     if (dead_) return;
@@ -350,8 +301,7 @@ void Enemy::TakeDamage(int damageTaken) {
     damageTaken = std::max(damageTaken, 0);
     if (health - damageTaken >= 0) {
         SoundManager::Call(&SoundManager::Play_EnemyHit);
-        static const platform::Name flash{kFlash};
-        if (gameObject().activeInHierarchy()) StartRoutine(flash);
+        if (gameObject().activeInHierarchy()) StartRoutine(Flash());
         health -= damageTaken;
         return;
     }
@@ -379,7 +329,7 @@ void Enemy::Die() {
         case ExplosionSound::Ship: SoundManager::Call(&SoundManager::Play_ShipExplode); break;
         case ExplosionSound::None: break;
     }
-    StopAllRepeating();
+    repeating_.StopAll(*this);
     canShoot = false;
     health = 0;
 
@@ -387,12 +337,7 @@ void Enemy::Die() {
         if (auto* animation = parent->gameObject().GetComponent<platform::Animation>()) animation->Play(kDeathClip);
     }
 
-    const int points = kScorePerStage * LevelGenerator::currentStage;
-    if (TovikPlane* plane = TovikPlane::Instance()) {
-        plane->AddScore(points);
-    } else {
-        TovikPlane::score = SaturatingAdd(TovikPlane::score, points);
-    }
+    TovikPlane::AddToScore(kScorePerStage * LevelGenerator::currentStage);
 
     const Vector3 at = transform().position();
     ScatterStars(at);

@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ProcessState.h"
 #include "core/profile/SaveStrings.h"
 #include "core/stage/StageRules.h"
+#include "core/weapons/RepeatingDamage.h"
 #include "enemies/EnemyHealthTables.h"
 #include "platform/Behaviour.h"
 #include "platform/MethodTable.h"
@@ -25,6 +27,12 @@ class SpriteRenderer;
 
 namespace gw {
 
+struct EnemyStatics {
+    // The next child of the shared pool to fire: one turn for every enemy of
+    // the scene, never reset, so a busy bullet passes the turn to the next.
+    int bulletIndex = 0;
+};
+
 // A goblin plane, jetpack goblin, mine, turret, tank, catapult or ship that
 // the player fights between bosses. Its hit points come from its kind and
 // sub-kind, the player's upgrades and the stage; it fires from the bullet pool
@@ -33,6 +41,8 @@ namespace gw {
 // power-up. The template's clips move it; it drives only "Death" and the hit
 // flash.
 class Enemy : public platform::Behaviour {
+    inline static ProcessStatics<EnemyStatics> statics_{"Enemy"};
+
 public:
     // The stored values are the templates' own: never renumber.
     enum class EnemyType {
@@ -112,7 +122,6 @@ public:
     enum class GroundAndWaterMobile { TankMobile = 0, ShipMobile = 1 };
 
     // Names the scenes and templates give.
-    static constexpr const char* kTag = "Enemy";
     static constexpr const char* kBulletPoolObject = "EnemyBulletPool";
     static constexpr const char* kGunlessPoolChild = "BulletPool";
     static constexpr const char* kHitChild = "EnemyHIT";
@@ -122,8 +131,6 @@ public:
     // Methods reached by name.
     static constexpr const char* kFlash = "Flash";
     static constexpr const char* kGoblinKamikazaLaugh = "GoblinKamikazaLaugh";
-    // The shield's own hit look, answered by its Bomb component.
-    static constexpr const char* kShieldHit = "ShieldHit";
 
     static constexpr float kFireRate = 1.75f;       // seconds of game time between shots
     static constexpr float kRange = 22.0f;          // above and below the camera, world units
@@ -135,10 +142,8 @@ public:
     static constexpr float kStarDepth = -45.0f;
     static constexpr float kPowerUpDepth = -46.0f;
 
-    // The next child of the shared pool to fire: one turn for every enemy of
-    // the scene, never reset, so a busy bullet passes the turn to the next.
-    inline static int bulletIndex = 0;
-    static void ResetStatics();
+    static constexpr int& bulletIndex = statics_.values.bulletIndex;
+    static void ResetStatics() { statics_.Reset(); }
 
     // ----- set in the template
     bool HasGun = false;
@@ -159,8 +164,6 @@ public:
     platform::Ref<platform::GameObject> mainCameraTransform;
     float fireRate = kFireRate;
     float fireRateCounter = 0.0f;
-    // A laser or tesla contact is hurting the enemy right now.
-    bool continuousDamage = false;
 
     static void Methods(platform::MethodTable<Enemy>& table);
 
@@ -181,29 +184,12 @@ public:
     platform::Routine Flash();
 
     bool isDead() const { return dead_; }
+    // A laser or tesla contact is hurting the enemy right now.
+    bool continuousDamage() const { return repeating_.active(); }
     // The sub-kind value of the field that belongs to TypeOfEnemy.
     int SubKind() const;
 
 private:
-    // The two weapons whose damage repeats while they touch.
-    enum class Repeating { Laser = 0, Tesla = 1 };
-
-    // The colliders of one repeating weapon now touching the enemy, and the
-    // one routine that hurts for them all. Bookkeeping of a live enemy: a
-    // copy (a template being instantiated) starts with none.
-    struct RepeatingContacts {
-        std::vector<platform::Ref<platform::Collider2D>> colliders;
-        platform::RoutineHandle routine;
-
-        RepeatingContacts() = default;
-        RepeatingContacts(const RepeatingContacts&) {}
-        RepeatingContacts& operator=(const RepeatingContacts&) { return *this; }
-    };
-
-    platform::Routine DoContinuousDamage(Repeating weapon, int damageEachTime);
-    void StartRepeating(Repeating weapon, platform::Collider2D& contact, int damageEachTime);
-    void EndRepeating(platform::Collider2D& contact);
-    void StopAllRepeating();
     void Die();
     void ScatterStars(const platform::Vector3& at);
     void DropPowerUp(const platform::Vector3& at);
@@ -213,7 +199,8 @@ private:
     bool BelowRange() const;
     std::optional<float> CameraY() const;
 
-    std::array<RepeatingContacts, 2> repeating_{};
+    // The laser and the tesla, each at its own rate: one source per weapon tag.
+    RepeatingDamage<Enemy, platform::Name> repeating_;
     bool dead_ = false;
     // Resolved once at Awake: a contact compares numbers, not layer names.
     int enemyPlaneLayer_ = -1;

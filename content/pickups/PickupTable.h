@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/pickups/StarDestroyer.h"
-#include "core/plane/TovikPlane.h"
+#include "core/plane/TovikPlaneRules.h"
 #include "enemies/Enemy.h"
 
 namespace content {

@@ -41,7 +41,7 @@ void BuildPowerUpFields(Transform& body) {
     shield.SetActive(false);
 
     GameObject& magnet = AddChild(body, TovikPlane::kMagnet);
-    AddField(magnet, gw::StarDestroyer::kMagnetTag, kPlaneLooks.magnetRadius);
+    AddField(magnet, gw::kTagMagnet, kPlaneLooks.magnetRadius);
     magnet.SetActive(false);
 }
 

@@ -5,7 +5,6 @@
 
 #include "content/Layers.h"
 #include "content/ObjectBuilders.h"
-#include "core/plane/TovikPlane.h"
 #include "core/weapons/Bullet.h"
 #include "core/weapons/MainGunDamage.h"
 #include "core/weapons/SideBullet.h"

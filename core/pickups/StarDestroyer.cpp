@@ -1,5 +1,6 @@
 #include "core/pickups/StarDestroyer.h"
 
+#include "core/TagsAndLayers.h"
 #include "core/plane/TovikPlane.h"
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
@@ -29,8 +30,7 @@ void StarDestroyer::OnBecameInvisible() {
 }
 
 void StarDestroyer::OnTriggerEnter2D(platform::Collider2D& other) {
-    static const platform::Name magnetTag{kMagnetTag};
-    if (!other.gameObject().CompareTag(magnetTag)) return;
+    if (!other.gameObject().CompareTag(kTags.magnet)) return;
     dragging = true;
     // Entering the field again while pulled does not pull twice as fast.
     if (pulling()) return;

@@ -18,8 +18,6 @@ class StarDestroyer : public platform::Behaviour {
 public:
     // The resource template of a star pick-up, which the enemies and bosses drop.
     static constexpr const char* kTemplate = "StarHolder";
-    // The plane's magnet field, shown while the magnet power-up runs.
-    static constexpr const char* kMagnetTag = "Magnet";
     // A pick-up that leaves the view more than this below the camera is gone.
     static constexpr float kCullDistance = 12.0f;
     // World units per second of game time.

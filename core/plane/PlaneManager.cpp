@@ -68,67 +68,11 @@ void SetSprite(GameObject* object, const std::string& sprite) {
     if (auto* renderer = object->GetComponent<platform::SpriteRenderer>()) renderer->sprite = sprite;
 }
 
-// How each super weapon starts: from the weapon screen's use (with its launch
-// sound, for the profile's duration plus `extra`) or from its tap target on
-// the interface (silent, for the target's own time).
-struct WeaponStart {
-    const char* tapTarget;
-    bool stopsGuns = true;
-    bool sendsActivate = false;  // the blades spread out on "Activate"
-    bool atPlane = false;        // dropped where the plane is; the main camera shakes
-    SoundManager::Operation sound = nullptr;
-    int* charges = nullptr;
-    const float* duration = nullptr;  // the profile's, read when the weapon starts
-    float extra = 0.0f;
-    float tapSwitchOff = kSameAsUse;
-
-    static constexpr float kSameAsUse = -1.0f;
-
-    float useSwitchOff() const { return (duration != nullptr ? *duration : 0.0f) + extra; }
-    float tapTargetSwitchOff() const { return tapSwitchOff == kSameAsUse ? useSwitchOff() : tapSwitchOff; }
-};
-
-// In the order of SuperWeapon.
-constexpr std::array<WeaponStart, 4> kWeaponStarts{{
-    {.tapTarget = PlaneManager::kTapLaser,
-     .sound = &SoundManager::Play_LaunchLaser,
-     .charges = &TovikPlane::laserWeaponNumber,
-     .duration = &TovikPlane::laserDuration,
-     .tapSwitchOff = 2.0f},
-    {.tapTarget = PlaneManager::kTapTesla,
-     .sound = &SoundManager::Play_LaunchTesla,
-     .charges = &TovikPlane::teslaWeaponNumber,
-     .duration = &TovikPlane::teslaDuration,
-     .tapSwitchOff = 4.0f},
-    // The spread and the start of the retract come on top of the orbit.
-    {.tapTarget = PlaneManager::kTapBlades,
-     .stopsGuns = false,
-     .sendsActivate = true,
-     .sound = &SoundManager::Play_LaunchBlades,
-     .charges = &TovikPlane::bladesWeaponNumber,
-     .duration = &TovikPlane::bladesDuration,
-     .extra = 1.5f},
-    {.tapTarget = PlaneManager::kTapBomb,
-     .atPlane = true,
-     .sound = &SoundManager::Play_LaunchBomb,
-     .charges = &TovikPlane::bombWeaponNumber,
-     .extra = 1.0f,
-     .tapSwitchOff = 1.0f},
-}};
-
-const WeaponStart& StartOf(SuperWeapon weapon) { return kWeaponStarts[static_cast<std::size_t>(weapon)]; }
-
 // The frame of the fly-in decides whether the plane shows: hidden for the
 // first 6 frames, then shown and hidden in turns of 5.
 bool FlyInShows(int frame) { return frame >= 6 && ((frame - 6) / PlaneManager::kFlyInBlinkFrames) % 2 == 0; }
 
 }  // namespace
-
-void PlaneManager::ResetStatics() {
-    controlType = kFingerControl;
-    pressedAndHold = false;
-    instance_.Reset();
-}
 
 void PlaneManager::Methods(platform::MethodTable<PlaneManager>& table) {
     table.Add("DetermineGunsAndArmorLevel", &PlaneManager::DetermineGunsAndArmorLevel)
@@ -140,11 +84,11 @@ void PlaneManager::Methods(platform::MethodTable<PlaneManager>& table) {
         .Add("NormalTimeAfterWeaponUse", &PlaneManager::NormalTimeAfterWeaponUse)
         .Add("TurnOffWeapon", &PlaneManager::TurnOffWeapon)
         .Add("NormalTime", &PlaneManager::NormalTime)
-        .Add("CanSlowTime", &PlaneManager::CanSlowTime)
+        .Add(kCanSlowTime, &PlaneManager::CanSlowTime)
         .Add("DisablePlayer", &PlaneManager::DisablePlayer)
         .Add("EnablePlayer", &PlaneManager::EnablePlayer)
         .Add("ResetCoordinates", &PlaneManager::ResetCoordinates)
-        .Add("StartCircleDissapear", &PlaneManager::StartCircleDissapear)
+        .Add(kStartCircleDissapear, &PlaneManager::StartCircleDissapear)
         .Add("ForceGameActive", &PlaneManager::ForceGameActive)
         .Add("NormalTime2", &PlaneManager::NormalTime2);
 }
@@ -152,7 +96,7 @@ void PlaneManager::Methods(platform::MethodTable<PlaneManager>& table) {
 // ---------------------------------------------------------------- set-up
 
 void PlaneManager::Awake() {
-    instance_.Set(this);
+    statics_.values.instance.Set(this);
     if (GameObject* first = FirstChild(gameObject())) planeChild = ChildOf(first, kBodyName);
 }
 
@@ -178,9 +122,9 @@ void PlaneManager::Start() {
         sideFirePosition = ChildOf(first, kSideFirePosition);
     }
     gameActive = false;
-    dontSlowTime = kSlowTimeNotNow;
+    dontSlowTime = SlowTime::NotNow;
     platform::Preferences& prefs = platform::Engine::Current().preferences();
-    if (prefs.HasKey(kControlTypeKey)) controlType = prefs.GetInt(kControlTypeKey);
+    if (prefs.HasKey(kControlTypeKey)) controlType = static_cast<ControlType>(prefs.GetInt(kControlTypeKey));
 }
 
 void PlaneManager::ReadBounds() {
@@ -276,11 +220,11 @@ void PlaneManager::HandleBackKey() {
     // restart), and acting on it would stop time or ask for an advert.
     if (!playStarted_) return;
     PopUpHandler* popUps = PopUpHandler::Instance();
-    const int state = PopUpHandler::popupType;
+    const PopupType state = PopUpHandler::popupType;
     switch (BackKeyActionFor(state, dontSlowTime)) {
         case BackKeyAction::None: return;
         case BackKeyAction::Pause:
-            if (state == PopUpHandler::kPopupPlay) platform::Time::SetTimeScale(0.0f);
+            if (state == PopupType::Play) platform::Time::SetTimeScale(0.0f);
             menuIsActive = true;
             if (popUps != nullptr) popUps->ShowPauseScreen();
             return;
@@ -315,7 +259,7 @@ std::string PlaneManager::NameUnderTouch() const {
 
 Vector3 PlaneManager::TouchInPlay() const {
     const Vector3 pixels = platform::Input::mousePosition();
-    if (controlType != kFingerControl) return pixels;
+    if (controlType != ControlType::Finger) return pixels;
     platform::Camera* camera = platform::Camera::main();
     return camera != nullptr ? camera->ScreenToWorldPoint(pixels) : pixels;
 }
@@ -333,7 +277,7 @@ void PlaneManager::HandlePress() {
         gameActive = false;
         pressedAndHold = true;
         if (popUps != nullptr) popUps->SpeedUpDialog();
-        if (controlType == kParallelControl) TakeTouchAsStart();
+        if (controlType == ControlType::Parallel) TakeTouchAsStart();
         return;
     }
 
@@ -352,7 +296,7 @@ void PlaneManager::HandlePress() {
         // (a release that could not open the weapon screen): a held touch
         // always brings normal time back.
         if (slowTimeOn || !normalTime) pressedAndHold = true;
-        if (!normalTime && !menuIsActive) StartRoutine("NormalTime", kHoldToResume);
+        if (!normalTime && !menuIsActive) StartNormalTimeWait(kHoldToResume);
         TakeTouchAsStart();
     }
 
@@ -360,12 +304,7 @@ void PlaneManager::HandlePress() {
         StartCircleTapped();
         return;
     }
-    for (SuperWeapon weapon : kSuperWeapons) {
-        if (clickedItem == StartOf(weapon).tapTarget) {
-            TapWeapon(weapon);
-            return;
-        }
-    }
+    TapWeaponAt(clickedItem);
 }
 
 void PlaneManager::HandleHold() {
@@ -376,7 +315,7 @@ void PlaneManager::HandleHold() {
     const Vector3 touch = TouchInPlay();
     endX = touch.x;
     endY = touch.y;
-    if (controlType == kFingerControl) {
+    if (controlType == ControlType::Finger) {
         offsetX = endX - startX;
         offsetY = endY - startY;
         const Vector3 target = FingerTarget(touch, at.z, planeBoundsLeft, planeBoundsRight, boundDown, boundUp);
@@ -409,14 +348,14 @@ void PlaneManager::HandleRelease() {
     }
     releasedItem = NameUnderTouch();
     pressedAndHold = false;
-    if (dontSlowTime == kSlowTimeAllowed) {
+    if (dontSlowTime == SlowTime::Allowed) {
         normalTime = false;
-        StopRoutine("NormalTime");
+        StopRoutine(normalTimeWait_);
     }
     if (clickedItem == releasedItem) {
         if (releasedItem == kControlsType1 || releasedItem == kControlsType2) {
             const bool first = releasedItem == kControlsType1;
-            controlType = first ? kFingerControl : kParallelControl;
+            controlType = first ? ControlType::Finger : ControlType::Parallel;
             if (GameObject* marker = GameObject::Find(kControlsSelection)) {
                 marker->transform().localPosition = {first ? -0.25f : 0.25f, 0.0f, -0.1f};
             }
@@ -432,7 +371,7 @@ void PlaneManager::HandleRelease() {
     if (!gameActive) return;
     previousEndX = 0;
     startX = startY = endX = endY = 0;
-    if (isShooting && dontSlowTime == kSlowTimeAllowed && !menuIsActive) StartSlowTime();
+    if (isShooting && dontSlowTime == SlowTime::Allowed && !menuIsActive) StartSlowTime();
 }
 
 void PlaneManager::StartSlowTime() {
@@ -489,7 +428,7 @@ void PlaneManager::LateUpdate() {
     if (rig == nullptr) return;
     Transform& pan = rig->transform();
     Vector3 at = pan.position();
-    const std::optional<float> target = PanTarget(at.x, offsetX, controlType == kFingerControl, endX, previousEndX);
+    const std::optional<float> target = PanTarget(at.x, offsetX, controlType == ControlType::Finger, endX, previousEndX);
     if (!target) return;
     at.x = Clamp(platform::Mathf::Lerp(at.x, *target, platform::Time::deltaTime() * kPanRate), cameraMin, cameraMax);
     pan.SetPosition(at);
@@ -499,14 +438,14 @@ void PlaneManager::LateUpdate() {
 
 void PlaneManager::StartCircleTapped() {
     SoundManager::Call(&SoundManager::Stop_CloudsPassing);
-    LevelGenerator::checkpoint = false;
+    LevelGenerator::LeaveRunStart();
     if (GameObject* circle = GameObject::Find(kStartCircle)) {
         // Its collider goes first, so the circle cannot be tapped twice.
         if (auto* touch = circle->GetComponent<platform::BoxCollider>()) touch->SetEnabled(false);
         if (auto* animation = circle->GetComponent<platform::Animation>()) animation->Play(kStartCircleClip);
     }
     if (PopUpHandler* popUps = PopUpHandler::Instance()) popUps->ResumeGame();
-    Invoke("StartCircleDissapear", kStartCircleHideDelay);
+    Invoke(kStartCircleDissapear, kStartCircleHideDelay);
     StartPlaying();
 }
 
@@ -515,7 +454,7 @@ void PlaneManager::StartCircleDissapear() {
 }
 
 void PlaneManager::StartPlaying() {
-    if (controlType == kParallelControl) TakeTouchAsStart();
+    if (controlType == ControlType::Parallel) TakeTouchAsStart();
     SoundManager::Call(&SoundManager::Play_GameplayMusic);
     gameActive = true;
     GameManager::canMove = true;
@@ -526,17 +465,17 @@ void PlaneManager::StartPlaying() {
         platform::Destroy(*clouds, kShopAndCloudsLife);
     }
     isShooting = true;
-    PopUpHandler::popupType = PopUpHandler::kPopupPlay;
-    Invoke("CanSlowTime", kCanSlowTimeDelay);
+    PopUpHandler::popupType = PopupType::Play;
+    Invoke(kCanSlowTime, kCanSlowTimeDelay);
     playStarted_ = true;
 }
 
 void PlaneManager::CanSlowTime() {
-    if (dontSlowTime == kSlowTimeNotNow) dontSlowTime = kSlowTimeAllowed;
+    if (dontSlowTime == SlowTime::NotNow) dontSlowTime = SlowTime::Allowed;
 }
 
 void PlaneManager::ResetCoordinates() {
-    if (controlType == kParallelControl) TakeTouchAsStart();
+    if (controlType == ControlType::Parallel) TakeTouchAsStart();
 }
 
 void PlaneManager::ForceGameActive() {
@@ -546,130 +485,6 @@ void PlaneManager::ForceGameActive() {
 }
 
 void PlaneManager::NormalTime2() { normalTime = true; }
-
-// ---------------------------------------------------------------- super weapons
-
-GameObject* PlaneManager::WeaponObject(SuperWeapon weapon) const {
-    switch (weapon) {
-        case SuperWeapon::Laser: return weaponLaser.Get();
-        case SuperWeapon::Tesla: return weaponTesla.Get();
-        case SuperWeapon::Blades: return weaponBlades.Get();
-        case SuperWeapon::Bomb: return weaponBomb.Get();
-    }
-    return nullptr;
-}
-
-void PlaneManager::StartLaser() { UseWeapon(SuperWeapon::Laser); }
-void PlaneManager::StartTesla() { UseWeapon(SuperWeapon::Tesla); }
-void PlaneManager::StartBlades() { UseWeapon(SuperWeapon::Blades); }
-void PlaneManager::StartBomb() { UseWeapon(SuperWeapon::Bomb); }
-
-void PlaneManager::UseWeapon(SuperWeapon weapon) {
-    LaunchWeapon(weapon, true, StartOf(weapon).useSwitchOff());
-}
-
-void PlaneManager::TapWeapon(SuperWeapon weapon) {
-    // The same rules as a use on the weapon screen: play under way, no weapon
-    // running, and a charge to spend.
-    const bool playing = gameActive && PopUpHandler::gameStarted && TovikPlane::health > 0;
-    if (!playing || activeWeapon) return;
-    const WeaponStart& start = StartOf(weapon);
-    int& charges = *start.charges;
-    if (charges <= 0) {
-        SoundManager::Call(&SoundManager::Play_NoMoreWeapons);
-        return;
-    }
-    SoundManager::Call(&SoundManager::Play_ActivateWeapon);
-    NormalTimeAfterWeaponUse();
-    --charges;
-    LaunchWeapon(weapon, false, start.tapTargetSwitchOff());
-}
-
-void PlaneManager::LaunchWeapon(SuperWeapon weapon, bool withSound, float switchOffAfter) {
-    GameObject* object = WeaponObject(weapon);
-    if (object == nullptr) return;
-    EndRunningWeapon();
-    const WeaponStart& start = StartOf(weapon);
-    if (start.stopsGuns) isShooting = false;
-    dontSlowTime = kSlowTimeNotNow;
-    activeWeapon = object;
-    ++weaponRun_;
-    if (start.atPlane) object->transform().SetPosition(transform().position());
-    object->SetActive(true);
-    if (start.sendsActivate) {
-        object->SendMessage(kActivate, {}, platform::SendMessageOptions::RequireReceiver);
-    }
-    if (withSound) SoundManager::Call(start.sound);
-    StartRoutine(TurnOffWeapon(switchOffAfter));
-    if (start.atPlane) {
-        platform::Camera* camera = platform::Camera::main();
-        auto* shake = camera != nullptr ? camera->GetComponent<platform::Animation>() : nullptr;
-        if (shake != nullptr) shake->Play();
-    }
-}
-
-void PlaneManager::EndRunningWeapon() {
-    GameObject* running = activeWeapon.Get();
-    if (running == nullptr) return;
-    // Its switch-off belongs to its own run and will find it over.
-    ++weaponRun_;
-    if (GameObject* launcher = FirstChild(*running)) {
-        if (auto* animation = launcher->GetComponent<platform::Animation>()) {
-            if (platform::AnimationState* clip = animation->GetState(kLaserClip)) {
-                clip->time = 0.0f;
-                clip->speed = 1.0f;
-            }
-        }
-    }
-    SetShown(running, false);
-    activeWeapon.Reset();
-}
-
-platform::Routine PlaneManager::TurnOffWeapon(float time) {
-    // The run this switch-off was started for; a later start makes it moot.
-    std::uint32_t run = weaponRun_;
-    co_await platform::Seconds{time};
-    GameObject* weapon = activeWeapon.Get();
-    if (weapon == nullptr || run != weaponRun_) co_return;
-    // From here on this switch-off owns the ending: another one of the same
-    // run (the plane's destruction, say) finds nothing left to end.
-    run = ++weaponRun_;
-    platform::Ref<GameObject> ending = weapon;
-
-    if (weapon->name.find(kLaserMark) != std::string::npos) {
-        GameObject* launcher = FirstChild(*weapon);
-        auto* animation = launcher != nullptr ? launcher->GetComponent<platform::Animation>() : nullptr;
-        if (platform::AnimationState* clip = animation != nullptr ? animation->GetState(kLaserClip) : nullptr) {
-            // The launch runs backwards: the beam draws back in.
-            clip->time = clip->length();
-            clip->speed = -1.0f;
-            animation->Play(kLaserClip);
-        }
-        co_await platform::Seconds{kLaserRetract};
-        if (run != weaponRun_) co_return;
-        GameObject* again = ending ? FirstChild(*ending) : nullptr;
-        auto* rewound = again != nullptr ? again->GetComponent<platform::Animation>() : nullptr;
-        if (platform::AnimationState* clip = rewound != nullptr ? rewound->GetState(kLaserClip) : nullptr) {
-            clip->time = 0.0f;
-            clip->speed = 1.0f;
-        }
-    }
-
-    if (TovikPlane::health > 0) isShooting = true;
-    co_await platform::Seconds{kWeaponHideDelay};
-    if (run != weaponRun_) co_return;
-    if (GameObject* still = ending.Get(); still != nullptr && still->activeSelf()) still->SetActive(false);
-    activeWeapon.Reset();
-    if (dontSlowTime == kSlowTimeNotNow) dontSlowTime = kSlowTimeAllowed;
-}
-
-void PlaneManager::NormalTimeAfterWeaponUse() {
-    normalTime = true;
-    if (Interface* ui = Interface::Instance()) StartRoutine(ui->NormalTime());
-    platform::Time::SetTimeScale(1.0f);
-    menuIsActive = false;
-    if (PopUpHandler* popUps = PopUpHandler::Instance()) popUps->ShowMenu();
-}
 
 // ---------------------------------------------------------------- out of play and back
 
@@ -685,7 +500,7 @@ void PlaneManager::EnablePlayer() {
     // plane's position and its blinking.
     if (IsRunning(flyIn_)) return;
     SetRendererOn(ChildOf(FirstChild(gameObject()), kPlaneShadow), true);
-    dontSlowTime = kSlowTimeNotNow;
+    dontSlowTime = SlowTime::NotNow;
     flyIn_ = StartRoutine(MoveAndBlink());
     SoundManager::Call(&SoundManager::Play_PlaneResurrect);
 }
@@ -725,10 +540,34 @@ platform::Routine PlaneManager::MoveAndBlink() {
     isShooting = true;
     normalTime = true;
     menuIsActive = false;
-    Invoke("CanSlowTime", kCanSlowTimeDelay);
-    if (controlType == kParallelControl) TakeTouchAsStart();
+    Invoke(kCanSlowTime, kCanSlowTimeDelay);
+    if (controlType == ControlType::Parallel) TakeTouchAsStart();
     co_await platform::Seconds{kFlyInColliderDelay};
     if (auto* body = GetComponent<platform::Collider2D>()) body->SetEnabled(true);
+}
+
+// ---------------------------------------------------------------- what the run changes
+
+void PlaneManager::EnterBossDialog() {
+    dontSlowTime = SlowTime::NotNow;
+    bossTimePart = true;
+}
+
+void PlaneManager::LeaveBossDialog() {
+    dontSlowTime = SlowTime::Allowed;
+    gameActive = true;
+    isShooting = true;
+    bossTimePart = false;
+    ResetCoordinates();
+}
+
+void PlaneManager::StartNormalTimeWait(float delay) {
+    StopRoutine(normalTimeWait_);
+    normalTimeWait_ = StartRoutine(NormalTime(delay));
+}
+
+void PlaneManager::StopTakingHits() {
+    if (auto* body = GetComponent<platform::Collider2D>()) body->SetEnabled(false);
 }
 
 }  // namespace gw

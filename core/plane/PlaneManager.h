@@ -1,9 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
+#include "core/ProcessState.h"
 #include "core/plane/PlaneManagerRules.h"
+#include "core/screens/Interface.h"
 #include "platform/Behaviour.h"
 #include "platform/MethodTable.h"
 #include "platform/Ref.h"
@@ -18,12 +19,22 @@ class Transform;
 
 namespace gw {
 
+class PlaneManager;
+
+struct PlaneManagerStatics {
+    ControlType controlType = ControlType::Finger;
+    bool pressedAndHold = false;
+    platform::SceneSingleton<PlaneManager> instance{};
+};
+
 // The controller on the player's plane in a stage scene: it reads the one
 // finger, moves and tilts the plane in either control type, fires the three
 // guns from their shot pools, slows time when the finger lifts during play,
 // pans the view after the plane, and starts and ends the super weapons. Its
 // position is the plane's, which the enemy guns aim at.
 class PlaneManager : public platform::Behaviour {
+    inline static ProcessStatics<PlaneManagerStatics> statics_{"PlaneManager"};
+
 public:
     // Names the scenes give.
     static constexpr const char* kBodyName = "TovikPlane";
@@ -36,33 +47,28 @@ public:
     static constexpr const char* kBoundUpLeft = "Bounds/BoundUpLeft";
     static constexpr const char* kBoundDownRight = "Bounds/BoundDownRight";
     static constexpr const char* kGuiCamera = "GUICamera";
-    static constexpr const char* kStartCircle = "StartCircleHolder";
+    static constexpr const char* kStartCircle = Interface::kStartCircle;  // a tap target
     static constexpr const char* kStartCircleClip = "StartCircleDisappear_Animation";
     static constexpr const char* kShopAndClouds = "ShopAndClouds";
     static constexpr const char* kShotsHolder = "PlayerShots";
     static constexpr const char* kControlsType1 = "ControlsType1";
     static constexpr const char* kControlsType2 = "ControlsType2";
-    static constexpr const char* kControlsSelection = "MenuHolder/Menu/ControlsSelection";
+    static constexpr const char* kControlsSelection = Interface::kControlsSelection;
     static constexpr const char* kArmor2Body = "PlaneReferences/TovikPlaneArmor2Gameplay";
     static constexpr const char* kArmor2Hit = "PlaneReferences/TovikPlaneArmor2HIT";
     static constexpr const char* kArmor3Body = "PlaneReferences/TovikPlaneArmor3Gameplay";
     static constexpr const char* kArmor3Hit = "PlaneReferences/TovikPlaneArmor3HIT";
     static constexpr const char* kLaserClip = "LaserLaunch";
     static constexpr const char* kLaserMark = "Laser";  // in the laser weapon's name
-    static constexpr const char* kActivate = "Activate";  // the blades spread out
     static constexpr const char* kControlTypeKey = "ControlType";
     // Tap targets of the interface.
     static constexpr const char* kTapLaser = "WeaponLaser";
     static constexpr const char* kTapTesla = "WeaponTesla";
     static constexpr const char* kTapBlades = "WeaponBlades";
     static constexpr const char* kTapBomb = "WeaponBomb";
-
-    static constexpr int kFingerControl = 1;
-    static constexpr int kParallelControl = 2;
-    // dontSlowTime
-    static constexpr int kSlowTimeAllowed = 0;
-    static constexpr int kSlowTimeNotNow = 1;
-    static constexpr int kSlowTimeNotThisStage = 2;
+    // Methods reached by name.
+    static constexpr const char* kCanSlowTime = "CanSlowTime";
+    static constexpr const char* kStartCircleDissapear = "StartCircleDissapear";
 
     static constexpr float kTouchReach = 35.0f;          // world units of the interface camera's ray
     static constexpr float kSlowTimeScale = 0.1f;
@@ -80,15 +86,16 @@ public:
     static constexpr float kFlyInColliderDelay = 1.0f;
 
     // Process lifetime.
-    inline static int controlType = kFingerControl;
-    inline static bool pressedAndHold = false;
-    static void ResetStatics();
+    static constexpr ControlType& controlType = statics_.values.controlType;
+    static constexpr bool& pressedAndHold = statics_.values.pressedAndHold;
+    static void ResetStatics() { statics_.Reset(); }
 
-    static PlaneManager* Instance() { return instance_.Get(); }
+    static PlaneManager* Instance() { return statics_.values.instance.Get(); }
 
+    // Others read these; they change them only through the operations below.
     bool gameActive = true;
     bool isShooting = false;
-    int dontSlowTime = kSlowTimeAllowed;
+    SlowTime dontSlowTime = SlowTime::Allowed;
     bool normalTime = true;
     bool menuIsActive = false;
     bool bossTimePart = false;
@@ -147,8 +154,9 @@ public:
     void StartBlades();
     void StartBomb();
     void NormalTimeAfterWeaponUse();
-    // Ends the weapon that was running when it started, `time` seconds later;
-    // a weapon started after it is left alone.
+    // Ends the weapon that was running when it started, `time` seconds later,
+    // as its own time running out would; a weapon started after it is left
+    // alone, and so is one whose ending has begun.
     platform::Routine TurnOffWeapon(float time);
     platform::Routine NormalTime(float time);
     void CanSlowTime();
@@ -161,10 +169,34 @@ public:
 
     void ForceGameActive();
     void NormalTime2();
+
+    // ----- what the rest of the run changes of the controller
+
+    // The boss is summoned: slow time waits and the player's touches go to
+    // the boss dialog instead of the plane.
+    void EnterBossDialog();
+    // The boss stands in place: the plane steers and fires again, slow time
+    // is allowed, and a parallel control starts afresh from the finger.
+    void LeaveBossDialog();
+    // The plane stands still and comes back under the finger: the player
+    // speeds the dialog up, or a pause toggle stops time.
+    void PauseSteering() { gameActive = false; }
+    void ResumeSteering() { gameActive = true; }
+    // A pause screen is up, or has gone.
+    void MenuOpened() { menuIsActive = true; }
+    void MenuClosed() { menuIsActive = false; }
+    // The boss is down: no slow time for the rest of the stage.
+    void EndSlowTimeForThisStage() { dontSlowTime = SlowTime::NotThisStage; }
+    // Normal time comes back after `delay` of game time if pressedAndHold
+    // still holds then (the summons ends slow time this way). A wait already
+    // running is replaced; lifting the finger cancels it.
+    void BackToNormalTimeAfter(float delay) { StartNormalTimeWait(delay); }
+    // The run is being left: nothing hits the plane any more.
+    void StopTakingHits();
     bool ReturnGameActive() const { return gameActive; }
     bool ReturnNormalTime() const { return normalTime; }
     bool ReturnMenuIsActive() const { return menuIsActive; }
-    int ReturnDontSlowTime() const { return dontSlowTime; }
+    SlowTime ReturnDontSlowTime() const { return dontSlowTime; }
 
     // What the run did in this scene, for the runner's report.
     bool playStarted() const { return playStarted_; }
@@ -184,6 +216,8 @@ private:
     void TakeTouchAsStart();
     void StartSlowTime();
     void StartCircleTapped();
+    // Taps the weapon whose target is `target`, if it is one.
+    bool TapWeaponAt(const std::string& target);
     void UseWeapon(SuperWeapon weapon);
     void TapWeapon(SuperWeapon weapon);
     void LaunchWeapon(SuperWeapon weapon, bool withSound, float switchOffAfter);
@@ -194,14 +228,20 @@ private:
     void ShowGunModels();
     void WearArmorLook();
     platform::Routine MoveAndBlink();
-
-    inline static platform::SceneSingleton<PlaneManager> instance_{};
+    void StartNormalTimeWait(float delay);
+    // The running weapon's time is up: it is drawn back (the laser) and hidden.
+    void BeginWeaponEnding();
+    platform::Routine SwitchOffAfter(float time);
+    platform::Routine WeaponEnding();
 
     // The play area's corners, found once.
     platform::Ref<platform::GameObject> boundUpLeft_;
     platform::Ref<platform::GameObject> boundDownRight_;
-    // Each weapon start is a run; a switch-off acts only on its own run.
-    std::uint32_t weaponRun_ = 0;
+    // The running weapon's switch-off, waiting out its time, and then its
+    // ending; a new weapon stops both before it starts.
+    platform::RoutineHandle weaponSwitchOff_{};
+    platform::RoutineHandle weaponEnding_{};
+    platform::RoutineHandle normalTimeWait_{};
     bool playStarted_ = false;
     platform::RoutineHandle flyIn_{};
     int shotsFired_ = 0;

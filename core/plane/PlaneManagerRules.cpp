@@ -106,17 +106,17 @@ std::optional<float> PanTarget(float rigX, float offsetX, bool fingerControl, fl
     return std::nullopt;
 }
 
-BackKeyAction BackKeyActionFor(int popupType, int dontSlowTime) {
+BackKeyAction BackKeyActionFor(PopupType popupType, SlowTime dontSlowTime) {
     switch (popupType) {
-        case 0: return dontSlowTime == 0 ? BackKeyAction::Pause : BackKeyAction::None;
-        case 1: return BackKeyAction::Pause;
-        case 2: return BackKeyAction::ResumeFromPause;
-        case 3: return BackKeyAction::GameOver;
-        case 4: return BackKeyAction::LeaveForMainScene;
-        case 5: return BackKeyAction::CloseConfirmation;
-        case 6: return BackKeyAction::CloseNoVideo;
-        default: return BackKeyAction::None;
+        case PopupType::Play: return dontSlowTime == SlowTime::Allowed ? BackKeyAction::Pause : BackKeyAction::None;
+        case PopupType::WeaponScreenFromPause: return BackKeyAction::Pause;
+        case PopupType::Pause: return BackKeyAction::ResumeFromPause;
+        case PopupType::KeepPlaying: return BackKeyAction::GameOver;
+        case PopupType::GameOver: return BackKeyAction::LeaveForMainScene;
+        case PopupType::QuitConfirmation: return BackKeyAction::CloseConfirmation;
+        case PopupType::NoVideo: return BackKeyAction::CloseNoVideo;
     }
+    return BackKeyAction::None;
 }
 
 }  // namespace gw

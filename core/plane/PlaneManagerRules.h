@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/screens/PopupCodes.h"
 #include "platform/Vector3.h"
 
 namespace gw {
@@ -80,6 +81,17 @@ inline constexpr float kPanPerFingerDrift = -1.5f;  // divisor
 inline constexpr float kPanRate = 3.0f;
 std::optional<float> PanTarget(float rigX, float offsetX, bool fingerControl, float endX, float previousEndX);
 
+// How the finger steers the plane. The settings store the number under
+// "ControlType": never renumber.
+enum class ControlType { Finger = 1, Parallel = 2 };
+
+// Whether a lifted finger may slow time now (the controller's dontSlowTime).
+enum class SlowTime {
+    Allowed = 0,
+    NotNow = 1,        // a weapon, the fly-in or the boss dialog is under way
+    NotThisStage = 2,  // the boss is down
+};
+
 // What the back key does in a stage scene, by the pop-up state.
 enum class BackKeyAction {
     None,
@@ -90,7 +102,7 @@ enum class BackKeyAction {
     CloseConfirmation,
     CloseNoVideo,
 };
-BackKeyAction BackKeyActionFor(int popupType, int dontSlowTime);
+BackKeyAction BackKeyActionFor(PopupType popupType, SlowTime dontSlowTime);
 
 // The four super weapons, in the order of their tap targets.
 enum class SuperWeapon { Laser, Tesla, Blades, Bomb };

@@ -1,15 +1,17 @@
 #include "core/plane/TovikPlane.h"
 
-#include <algorithm>
-#include <climits>
+#include <string>
 
+#include "core/TagsAndLayers.h"
 #include "core/pickups/StarDestroyer.h"
 #include "core/plane/PlaneManager.h"
+#include "core/profile/BalanceTables.h"
 #include "core/screens/MenuManager.h"
 #include "core/screens/PopUpHandler.h"
 #include "core/sound/SoundManager.h"
 #include "core/stage/GameManager.h"
 #include "core/stage/LevelGenerator.h"
+#include "core/stage/StageRules.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyBullet.h"
 #include "enemies/EnemyDamage.h"
@@ -20,392 +22,13 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/LayerMask.h"
-#include "platform/Mathf.h"
-#include "platform/Random.h"
 #include "platform/Renderer.h"
 #include "platform/Transform.h"
 
+// The scene side of TovikPlane: its display, hits, contacts and pick-ups.
+// The profile side is in TovikPlaneProfile.cpp.
+
 namespace gw {
-
-// ---------------------------------------------------------------------------
-// Rules
-
-DerivedProfile DeriveFromLevels(const UpgradeLevels& levels) {
-    using balance::AtLevel;
-    return DerivedProfile{
-        .health = AtLevel(balance::healthValues, levels.healthLvl),
-        .armor = AtLevel(balance::armorValues, levels.armorLvl),
-        .mainGunDamage = AtLevel(balance::mainGunDamageValues, levels.mainGunLvl),
-        .wingGunDamage = AtLevel(balance::wingGunDamageValues, levels.wingGunLvl),
-        .sideGunDamage = AtLevel(balance::sideGunDamageValues, levels.sideGunLvl),
-        .bombDamage = AtLevel(balance::bombDamageValues, levels.bombLvl),
-        .bladesDamage = AtLevel(balance::bladesDamageValues, levels.bladesLvl),
-        .laserDamage = AtLevel(balance::laserDamageValues, levels.laserLvl),
-        .teslaDamage = AtLevel(balance::teslaDamageValues, levels.teslaLvl),
-        .magnetDuration = AtLevel(balance::magnetDurationValues, levels.magnetLvl),
-        .shieldDuration = AtLevel(balance::shieldDurationValues, levels.shieldLvl),
-        .doubleStarsDuration = AtLevel(balance::doubleStarsDurationValues, levels.doubleStarsLvl),
-    };
-}
-
-int EnemyIndexTier(int level) {
-    if (level <= 3) return 1;
-    if (level <= 6) return 2;
-    return 3;
-}
-
-int EnemyIndexFor(const UpgradeLevels& levels) {
-    const int all[] = {levels.healthLvl,  levels.armorLvl,  levels.mainGunLvl,     levels.wingGunLvl,
-                       levels.sideGunLvl, levels.magnetLvl, levels.shieldLvl,      levels.doubleStarsLvl,
-                       levels.laserLvl,   levels.teslaLvl,  levels.bladesLvl,      levels.bombLvl};
-    int sum = 0;
-    for (int level : all) sum += EnemyIndexTier(level);
-    return sum;
-}
-
-std::vector<int> CollectableListFor(int armorLvl) {
-    std::vector<int> list{kPowerUpHealth, kPowerUpDoubleStars, kPowerUpMagnet, kPowerUpShield};
-    if (armorLvl > 0) list.push_back(kPowerUpArmor);
-    return list;
-}
-
-int DrawCollectableNumber(bool maxStageStored) {
-    // The engine's integer draws leave out their upper bound.
-    return maxStageStored ? platform::Random::Range(15, 26) : platform::Random::Range(8, 16);
-}
-
-bool PowerUpDropDue(int killsSinceLastDrop, int killsNeeded) { return killsSinceLastDrop >= killsNeeded; }
-
-int DrawDropPosition(int listSize, int previousPosition) {
-    if (listSize <= 0) return -1;
-    if (listSize == 1) return 0;
-    if (previousPosition < 0 || previousPosition >= listSize) return platform::Random::Range(0, listSize);
-    // Draw among the others and step over the previous one: uniform, one draw.
-    const int drawn = platform::Random::Range(0, listSize - 1);
-    return drawn >= previousPosition ? drawn + 1 : drawn;
-}
-
-std::string ScoreLabel(int score) { return "SCORE: " + std::to_string(score); }
-
-std::optional<TagDamage> DamageForTag(platform::Name tag) {
-    static const platform::Name playerBullet{kTagPlayerBullet};
-    static const platform::Name wingBullet{kTagWingBullet};
-    static const platform::Name sideBullet{kTagSideBullet};
-    static const platform::Name laser{kTagLaser};
-    static const platform::Name tesla{kTagTesla};
-    static const platform::Name blades{kTagBlades};
-    static const platform::Name bomb{kTagBomb};
-    static const platform::Name shield{kTagShield};
-
-    if (tag == playerBullet) return TagDamage{.damage = TovikPlane::mainGunDamage, .switchesOffShot = true};
-    if (tag == wingBullet) return TagDamage{.damage = TovikPlane::wingGunDamage, .switchesOffShot = true};
-    if (tag == sideBullet) return TagDamage{.damage = TovikPlane::sideGunDamage, .switchesOffShot = true};
-    if (tag == laser) return TagDamage{.damage = TovikPlane::laserDamage, .repeats = true};
-    if (tag == tesla) return TagDamage{.damage = TovikPlane::teslaDamage, .repeats = true};
-    if (tag == blades) return TagDamage{.damage = TovikPlane::bladesDamage};
-    if (tag == bomb) return TagDamage{.damage = TovikPlane::bombDamage};
-    if (tag == shield) return TagDamage{.damage = kShieldDamage, .enemiesOnly = true};
-    return std::nullopt;
-}
-
-HitResult ResolveHit(int health, int armor, int damage) {
-    damage = std::max(0, damage);
-    HitResult result{.health = health, .armor = armor};
-    int toHealth = damage;
-    if (armor > 0) {
-        if (damage <= armor) {
-            result.armor = armor - damage;
-            return result;
-        }
-        toHealth = damage - armor;
-        result.armor = 0;
-    }
-    if (health - toHealth > 0) {
-        result.health = health - toHealth;
-    } else {
-        result.health = 0;
-        result.destroyed = true;
-    }
-    return result;
-}
-
-int RamDamage(int enemyHealth) { return platform::Mathf::Clamp(enemyHealth, 0, kRamDamageCap); }
-
-int MaceDamage(int stage) {
-    const float damage =
-        static_cast<float>(stage) * static_cast<float>(balance::AtLevel(balance::healthValues, 1)) * kMaceDamageShare;
-    return static_cast<int>(damage);
-}
-
-float FillRatio(int value, int full) {
-    if (full <= 0) return 0.0f;
-    return static_cast<float>(value) / static_cast<float>(full);
-}
-
-int PercentOf(int percent, int full) {
-    const long long share = static_cast<long long>(percent) * full / 100;
-    return static_cast<int>(std::clamp<long long>(share, INT_MIN, INT_MAX));
-}
-
-int AddCapped(int value, int toAdd, int full) { return std::min(SaturatingAdd(value, toAdd), full); }
-
-std::optional<int> DamagedLookFor(float healthRatio) {
-    // Lower bounds of looks 1 to 8, written as the floats the ratio is compared with.
-    constexpr std::array<float, 8> kLowerBounds{0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f, 0.1f};
-    if (healthRatio > 0.9f) return 0;
-    if (healthRatio == 0.9f) return std::nullopt;
-    for (std::size_t i = 0; i < kLowerBounds.size(); ++i) {
-        if (healthRatio >= kLowerBounds[i]) return static_cast<int>(i) + 1;
-    }
-    return kDamagedLookCount - 1;
-}
-
-std::optional<bool> DamagedLookShowsChild(int look, int index) {
-    if (look <= 0) return false;
-    if (look >= kDamagedLookCount - 1) return true;
-    if (index >= kDamagedLookChildren) return std::nullopt;
-    return index < look;
-}
-
-int DamagedHolderIndex(int armorLvl) {
-    if (armorLvl <= 3) return 0;
-    if (armorLvl <= 7) return 1;
-    return 2;
-}
-
-StarPayout StarPayoutFor(bool doubleStars) {
-    return doubleStars ? StarPayout{.stars = 2, .score = 10} : StarPayout{.stars = 1, .score = 5};
-}
-
-std::string PowerUpTemplatePath(int powerUpId) {
-    const char* name = PowerUpObjectName(powerUpId);
-    return name != nullptr ? std::string(kPowerUpFolder) + name : std::string();
-}
-
-int PowerUpFromName(std::string_view objectName) {
-    constexpr std::array<int, 5> kTestOrder{kPowerUpShield, kPowerUpMagnet, kPowerUpDoubleStars, kPowerUpHealth,
-                                            kPowerUpArmor};
-    for (int id : kTestOrder) {
-        if (objectName.find(PowerUpObjectName(id)) != std::string_view::npos) return id;
-    }
-    return 0;
-}
-
-UpgradeLevels NewGameLevels() {
-    return UpgradeLevels{
-        .healthLvl = MenuManager::defaultHealthLvl,
-        .armorLvl = MenuManager::defaultArmorLvl,
-        .mainGunLvl = MenuManager::defaultMainGunLvl,
-        .wingGunLvl = MenuManager::defaultWingGunLvl,
-        .sideGunLvl = MenuManager::defaultSideGunLvl,
-        .magnetLvl = MenuManager::defaultMagnetLvl,
-        .shieldLvl = MenuManager::defaultShieldLvl,
-        .doubleStarsLvl = MenuManager::defaultDoubleStarsLvl,
-        .laserLvl = MenuManager::defaultLaserLvl,
-        .teslaLvl = MenuManager::defaultTeslaLvl,
-        .bladesLvl = MenuManager::defaultBladesLvl,
-        .bombLvl = MenuManager::defaultBombLvl,
-    };
-}
-
-Purse NewGamePurse() {
-    return Purse{
-        .stars = MenuManager::defaultStarsNumber,
-        .highScore = 0,
-        .laser = MenuManager::defaultLaserWeaponNumber,
-        .tesla = MenuManager::defaultTeslaWeaponNumber,
-        .blades = MenuManager::defaultBladesWeaponNumber,
-        .bomb = MenuManager::defaultBombWeaponNumber,
-    };
-}
-
-// ---------------------------------------------------------------------------
-// Profile
-
-namespace {
-
-platform::Preferences& Prefs() { return platform::Engine::Current().preferences(); }
-
-}  // namespace
-
-void TovikPlane::ResetStatics() {
-    stars = 0;
-    score = 0;
-    highScore = 0;
-    ApplyLevels(UpgradeLevels{});
-    health = 0;
-    healthStart = 0;
-    armor = 0;
-    armorStart = 0;
-    mainGunDamage = 0;
-    wingGunDamage = 0;
-    sideGunDamage = 0;
-    bombDamage = 0;
-    bladesDamage = 0;
-    laserDamage = 0;
-    teslaDamage = 0;
-    magnetDuration = 0;
-    shieldDuration = 0;
-    doubleStarsDuration = 0;
-    teslaDuration = 3;
-    laserDuration = 5;
-    bladesDuration = 7;
-    teslaWeaponPrice = 400;
-    laserWeaponPrice = 400;
-    bladesWeaponPrice = 200;
-    bombWeaponPrice = 600;
-    teslaWeaponNumber = 0;
-    laserWeaponNumber = 0;
-    bladesWeaponNumber = 0;
-    bombWeaponNumber = 0;
-    enemyLevelIndex = 0;
-    collectables.clear();
-    collectableNumber = 0;
-    enemiesKilledFromLastCollectable = 0;
-    generatedCollectable = 0;
-    lastGeneratedCollectable = 0;
-    numberOfKills = 0;
-    allowedKeepPlayingNumber = 1;
-    instance_.Reset();
-}
-
-void TovikPlane::InitialisePlaneState() {
-    // Later stages of a run keep what the run has made of the profile.
-    if (LevelGenerator::currentStage != 1 && !LevelGenerator::checkpoint) return;
-
-    platform::Preferences& prefs = Prefs();
-    const std::optional<UpgradeLevels> levels = ReadUpgradeRecord(prefs);
-    if (!levels) {
-        SetNewGameProfile();
-        return;
-    }
-    ApplyLevels(*levels);
-    if (const std::optional<Purse> purse = ReadPurseRecord(prefs)) {
-        ApplyPurse(*purse);
-    } else {
-        ApplyPurse(NewGamePurse());
-        WritePurseRecord(prefs, CurrentPurse());
-        prefs.Save();
-    }
-    DeriveProfile();
-}
-
-void TovikPlane::SavePlaneState() {
-    platform::Preferences& prefs = Prefs();
-    WriteUpgradeRecord(prefs, CurrentLevels());
-    WritePurseRecord(prefs, CurrentPurse());
-    prefs.Save();
-}
-
-void TovikPlane::SetNewGameProfile() {
-    platform::Preferences& prefs = Prefs();
-    const std::optional<Purse> storedPurse = ReadPurseRecord(prefs);
-    ApplyLevels(NewGameLevels());
-    ApplyPurse(storedPurse.value_or(NewGamePurse()));
-    DeriveProfile();
-    WriteUpgradeRecord(prefs, CurrentLevels());
-    if (!storedPurse) WritePurseRecord(prefs, CurrentPurse());
-    prefs.Save();
-}
-
-int TovikPlane::CalculateEnemyIndex() { return EnemyIndexFor(CurrentLevels()); }
-
-void TovikPlane::GenerateCollectableList() { collectables = CollectableListFor(armorLvl); }
-
-std::optional<int> TovikPlane::CountKillTowardsPowerUp() {
-    enemiesKilledFromLastCollectable = SaturatingAdd(enemiesKilledFromLastCollectable, 1);
-    if (!PowerUpDropDue(enemiesKilledFromLastCollectable, collectableNumber)) return std::nullopt;
-
-    enemiesKilledFromLastCollectable = 0;
-    collectableNumber = DrawCollectableNumber(Prefs().HasKey(kMaxStageKey));
-    const int position = DrawDropPosition(static_cast<int>(collectables.size()), lastGeneratedCollectable);
-    if (position < 0) return std::nullopt;
-    generatedCollectable = position;
-    lastGeneratedCollectable = position;
-    return collectables[static_cast<std::size_t>(position)];
-}
-
-void TovikPlane::AddScore(int numberToAdd) {
-    score = SaturatingAdd(score, numberToAdd);
-    ShowScore();
-}
-
-void TovikPlane::AddStars(int numberOfStarsToAdd) { stars = SaturatingAdd(stars, numberOfStarsToAdd); }
-
-void TovikPlane::TakeAwayStars(int numberOfStarsToTake) {
-    stars = std::max(0, SaturatingSubtract(stars, numberOfStarsToTake));
-}
-
-UpgradeLevels TovikPlane::CurrentLevels() {
-    return UpgradeLevels{
-        .healthLvl = healthLvl,
-        .armorLvl = armorLvl,
-        .mainGunLvl = mainGunLvl,
-        .wingGunLvl = wingGunLvl,
-        .sideGunLvl = sideGunLvl,
-        .magnetLvl = magnetLvl,
-        .shieldLvl = shieldLvl,
-        .doubleStarsLvl = doubleStarsLvl,
-        .laserLvl = laserLvl,
-        .teslaLvl = teslaLvl,
-        .bladesLvl = bladesLvl,
-        .bombLvl = bombLvl,
-    };
-}
-
-void TovikPlane::ApplyLevels(const UpgradeLevels& levels) {
-    healthLvl = levels.healthLvl;
-    armorLvl = levels.armorLvl;
-    mainGunLvl = levels.mainGunLvl;
-    wingGunLvl = levels.wingGunLvl;
-    sideGunLvl = levels.sideGunLvl;
-    magnetLvl = levels.magnetLvl;
-    shieldLvl = levels.shieldLvl;
-    doubleStarsLvl = levels.doubleStarsLvl;
-    laserLvl = levels.laserLvl;
-    teslaLvl = levels.teslaLvl;
-    bladesLvl = levels.bladesLvl;
-    bombLvl = levels.bombLvl;
-}
-
-Purse TovikPlane::CurrentPurse() {
-    return Purse{
-        .stars = stars,
-        .highScore = highScore,
-        .laser = laserWeaponNumber,
-        .tesla = teslaWeaponNumber,
-        .blades = bladesWeaponNumber,
-        .bomb = bombWeaponNumber,
-    };
-}
-
-void TovikPlane::ApplyPurse(const Purse& purse) {
-    stars = purse.stars;
-    highScore = purse.highScore;
-    laserWeaponNumber = purse.laser;
-    teslaWeaponNumber = purse.tesla;
-    bladesWeaponNumber = purse.blades;
-    bombWeaponNumber = purse.bomb;
-}
-
-void TovikPlane::DeriveProfile() {
-    const DerivedProfile derived = DeriveFromLevels(CurrentLevels());
-    health = healthStart = derived.health;
-    armor = armorStart = derived.armor;
-    mainGunDamage = derived.mainGunDamage;
-    wingGunDamage = derived.wingGunDamage;
-    sideGunDamage = derived.sideGunDamage;
-    bombDamage = derived.bombDamage;
-    bladesDamage = derived.bladesDamage;
-    laserDamage = derived.laserDamage;
-    teslaDamage = derived.teslaDamage;
-    magnetDuration = derived.magnetDuration;
-    shieldDuration = derived.shieldDuration;
-    doubleStarsDuration = derived.doubleStarsDuration;
-}
-
-// ---------------------------------------------------------------------------
-// Scene
 
 namespace {
 
@@ -451,9 +74,9 @@ bool NameContains(const GameObject& object, const char* text) {
 }  // namespace
 
 void TovikPlane::Methods(platform::MethodTable<TovikPlane>& table) {
-    table.Add("TurnOffShieldAnimation", &TovikPlane::TurnOffShieldAnimation)
-        .Add("TurnOffMagnetAnimation", &TovikPlane::TurnOffMagnetAnimation)
-        .Add("TurnOffDoubleStarsAnimation", &TovikPlane::TurnOffDoubleStarsAnimation)
+    table.Add(kTurnOffShieldAnimation, &TovikPlane::TurnOffShieldAnimation)
+        .Add(kTurnOffMagnetAnimation, &TovikPlane::TurnOffMagnetAnimation)
+        .Add(kTurnOffDoubleStarsAnimation, &TovikPlane::TurnOffDoubleStarsAnimation)
         .Add("MoveCameraSlowly", &TovikPlane::MoveCameraSlowly)
         .Add("NewPlane", &TovikPlane::NewPlane)
         .Add("TakeDamage", &TovikPlane::TakeDamage);
@@ -462,7 +85,7 @@ void TovikPlane::Methods(platform::MethodTable<TovikPlane>& table) {
 // ----- set-up
 
 void TovikPlane::Awake() {
-    instance_.Set(this);
+    statics_.values.instance.Set(this);
     enemyPlaneLayer_ = platform::LayerMask::NameToLayer(kLayerEnemyPlane);
     enemyBulletLayer_ = platform::LayerMask::NameToLayer(kLayerEnemyBullet);
 
@@ -578,20 +201,20 @@ void TovikPlane::ApplyDamagedLook(int look) {
 }
 
 void TovikPlane::AddHealth(int healthToAdd) {
-    health = AddCapped(health, healthToAdd, balance::AtLevel(healthValues, healthLvl));
+    health = AddCapped(health, healthToAdd, balance::AtLevel(balance::healthValues, healthLvl));
     SetHealthBar();
 }
 
 void TovikPlane::AddArmor(int armorToAdd) {
-    armor = AddCapped(armor, armorToAdd, balance::AtLevel(armorValues, armorLvl));
+    armor = AddCapped(armor, armorToAdd, balance::AtLevel(balance::armorValues, armorLvl));
     SetArmorBar();
 }
 
 void TovikPlane::AddHealthPercent(int percent) {
-    AddHealth(PercentOf(percent, balance::AtLevel(healthValues, healthLvl)));
+    AddHealth(PercentOf(percent, balance::AtLevel(balance::healthValues, healthLvl)));
 }
 
-void TovikPlane::AddArmorPercent(int percent) { AddArmor(PercentOf(percent, balance::AtLevel(armorValues, armorLvl))); }
+void TovikPlane::AddArmorPercent(int percent) { AddArmor(PercentOf(percent, balance::AtLevel(balance::armorValues, armorLvl))); }
 
 // ----- hits
 
@@ -625,8 +248,7 @@ void TovikPlane::RammedBy(int enemyHealth) {
 
 void TovikPlane::DestroyPlane() {
     if (GameObject* holder = damagedPlaneHolder.Get()) holder->SetActive(false);
-    continuousDamage = false;
-    laserContacts_.clear();
+    EndContinuousDamage();
     SoundManager::Call(&SoundManager::Play_TovikPlaneExplode);
     if (platform::Animation* animation = tovikPlaneAnimation.Get()) animation->Play(kDeathClip);
     PlaneManager* controller = PlaneManager::Instance();
@@ -675,20 +297,18 @@ void TovikPlane::NewPlane() {
 }
 
 platform::Routine TovikPlane::MoveCameraSlowly(float time) {
-    const std::uint32_t mine = ++scrollEasing_;
-    const platform::Ref<TovikPlane> self(this);
-    for (;;) {
-        co_await platform::NextFrame{};
-        // A later easing has taken over, or the plane is gone with its scene.
-        if (self.Get() == nullptr || scrollEasing_ != mine) co_return;
-        GameManager* rig = GameManager::Instance();
-        if (rig == nullptr || rig->speed == time) co_return;
-        rig->speed = platform::Mathf::MoveTowards(rig->speed, time, kScrollEaseStep);
-    }
+    // The rig runs the easing, so a later one, started from anywhere, stops
+    // this one by its handle.
+    GameManager* rig = GameManager::Instance();
+    if (rig == nullptr) co_return;
+    co_await rig->EaseSpeedTo(time);
 }
 
 void TovikPlane::ShowKeepPlayingScreen() {
-    if (GameObject* popUps = GameObject::Find(kPopUpsObject)) popUps->SendMessage(kShowKeepPlayingScreen);
+    // By name to the canvas, to whatever answers the offer there (the in-run pop-ups).
+    if (GameObject* popUps = GameObject::Find(PopUpHandler::kCanvas)) {
+        popUps->SendMessage(PopUpHandler::kShowKeepPlayingScreen);
+    }
 }
 
 void TovikPlane::ShowGameOverScreen() {
@@ -712,11 +332,10 @@ void TovikPlane::OnTriggerEnter2D(Collider2D& other) {
     }
 }
 
-void TovikPlane::OnTriggerExit2D(Collider2D& other) { EndLaserContact(other.gameObject()); }
+void TovikPlane::OnTriggerExit2D(Collider2D& other) { laserHits_.Leave(*this, other); }
 
 void TovikPlane::HitByEnemyPlane(Collider2D& other) {
-    static const platform::Name meteor{kTagMeteor};
-    if (other.gameObject().CompareTag(meteor)) {
+    if (other.gameObject().CompareTag(kTags.meteor)) {
         if (!shieldActive) TakeDamage(kMeteorDamage);
         return;
     }
@@ -733,12 +352,6 @@ int TovikPlane::CarriedDamage(const GameObject& object) {
 }
 
 void TovikPlane::HitByEnemyBullet(Collider2D& other) {
-    static const platform::Name laser{kTagLaser};
-    static const platform::Name mace{kTagMace};
-    static const platform::Name mine{kTagMineExplosion};
-    static const platform::Name longBullet{kTagLongBullet};
-    static const platform::Name blades{kTagBlades};
-
     GameObject& object = other.gameObject();
     // The side effects on the projectile happen whether or not the shield is
     // up; only the damage is held off.
@@ -746,19 +359,19 @@ void TovikPlane::HitByEnemyBullet(Collider2D& other) {
         if (!shieldActive) TakeDamage(damage);
     };
 
-    if (object.CompareTag(laser)) {
-        if (!shieldActive) StartLaserContact(object, CarriedDamage(object));
-    } else if (object.CompareTag(mace)) {
+    if (object.CompareTag(kTags.laser)) {
+        if (!shieldActive) laserHits_.Touch(*this, platform::Ref<GameObject>(object), other, CarriedDamage(object));
+    } else if (object.CompareTag(kTags.mace)) {
         hurt(maceDamage);
-    } else if (object.CompareTag(mine)) {
+    } else if (object.CompareTag(kTags.mineExplosion)) {
         other.SetEnabled(false);
         hurt(kMineExplosionDamage);
-    } else if (object.CompareTag(longBullet)) {
+    } else if (object.CompareTag(kTags.longBullet)) {
         const int damage = CarriedDamage(object);
-        if (NameContains(object, kRocketMark)) {
+        if (NameContains(object, EnemyDamage::kRocketMark)) {
             if (Transform* parent = object.transform().parent()) {
                 GameObject& rocket = parent->gameObject();
-                if (auto* animation = rocket.GetComponent<platform::Animation>()) animation->Play(kRocketDeathClip);
+                if (auto* animation = rocket.GetComponent<platform::Animation>()) animation->Play(Enemy::kDeathClip);
                 rocket.SendMessage(kAvoidAutoDestruction);
             }
             SoundManager::Call(&SoundManager::Play_EnemyPlaneExplode);
@@ -766,7 +379,7 @@ void TovikPlane::HitByEnemyBullet(Collider2D& other) {
             platform::Destroy(object);
         }
         hurt(damage);
-    } else if (object.CompareTag(blades)) {
+    } else if (object.CompareTag(kTags.blades)) {
         hurt(CarriedDamage(object));
         other.SetEnabled(false);
     } else {
@@ -776,62 +389,10 @@ void TovikPlane::HitByEnemyBullet(Collider2D& other) {
     }
 }
 
-// ----- repeating laser damage
-
-void TovikPlane::StartLaserContact(GameObject& source, int damage) {
-    continuousDamage = true;
-    for (LaserContact& contact : laserContacts_) {
-        // The same weapon touching with another collider: still one rate.
-        if (contact.source.Get() == &source) {
-            ++contact.colliders;
-            return;
-        }
-    }
-    const std::uint32_t serial = ++nextLaserSerial_;
-    laserContacts_.push_back({.source = &source, .colliders = 1, .serial = serial});
-    StartRoutine(RepeatingLaserDamage(&source, damage, serial));
-}
-
-void TovikPlane::EndLaserContact(const GameObject& source) {
-    for (auto it = laserContacts_.begin(); it != laserContacts_.end(); ++it) {
-        if (it->source.Get() != &source) continue;
-        if (--it->colliders <= 0) laserContacts_.erase(it);
-        break;
-    }
-    if (laserContacts_.empty()) continuousDamage = false;
-}
-
-bool TovikPlane::LaserContactLive(std::uint32_t serial) const {
-    return std::any_of(laserContacts_.begin(), laserContacts_.end(),
-                       [serial](const LaserContact& contact) { return contact.serial == serial; });
-}
-
-void TovikPlane::DropLaserContact(std::uint32_t serial) {
-    std::erase_if(laserContacts_, [serial](const LaserContact& contact) { return contact.serial == serial; });
-    if (laserContacts_.empty()) continuousDamage = false;
-}
-
-platform::Routine TovikPlane::RepeatingLaserDamage(platform::Ref<GameObject> source, int damage,
-                                                   std::uint32_t serial) {
-    for (;;) {
-        // Ended by its own contact's exit (a newer contact of the same laser
-        // has a routine of its own), or by whoever cleared continuousDamage.
-        if (!LaserContactLive(serial)) co_return;
-        GameObject* object = source.Get();
-        if (!continuousDamage || object == nullptr || !object->activeInHierarchy()) {
-            DropLaserContact(serial);
-            co_return;
-        }
-        TakeDamage(damage);
-        co_await platform::Seconds{kRepeatingDamageInterval};
-    }
-}
-
 // ----- pick-ups
 
 void TovikPlane::PickUp(Collider2D& other) {
-    static const platform::Name star{kTagStar};
-    if (other.gameObject().CompareTag(star)) {
+    if (other.gameObject().CompareTag(kTags.star)) {
         PickUpStar(other);
         return;
     }
@@ -910,13 +471,13 @@ void TovikPlane::StartTimedPowerUp(Timed which) {
     // still ends the power-up.
     switch (which) {
         case Timed::Shield:
-            Invoke("TurnOffShieldAnimation", shieldDuration - kTimedPowerUpEarlyEnd);
+            Invoke(kTurnOffShieldAnimation, shieldDuration - kTimedPowerUpEarlyEnd);
             break;
         case Timed::Magnet:
-            Invoke("TurnOffMagnetAnimation", magnetDuration - kTimedPowerUpEarlyEnd);
+            Invoke(kTurnOffMagnetAnimation, magnetDuration - kTimedPowerUpEarlyEnd);
             break;
         case Timed::DoubleStars:
-            Invoke("TurnOffDoubleStarsAnimation", doubleStarsDuration - kTimedPowerUpEarlyEnd);
+            Invoke(kTurnOffDoubleStarsAnimation, doubleStarsDuration - kTimedPowerUpEarlyEnd);
             break;
     }
 }

@@ -11,18 +11,18 @@
 namespace gw {
 
 void Interface::Methods(platform::MethodTable<Interface>& table) {
-    table.Add("StartPlaying", &Interface::StartPlaying).Add("NormalTime", &Interface::NormalTime)
+    table.Add(kStartPlaying, &Interface::StartPlaying).Add("NormalTime", &Interface::NormalTime)
         .Add("PauseGame", &Interface::PauseGame);
 }
 
-void Interface::Awake() { instance_.Set(this); }
+void Interface::Awake() { statics_.values.instance.Set(this); }
 
 void Interface::Start() {
     // On stage 1, and on a run just started from a menu, the player taps the
     // start circle instead.
     if (LevelGenerator::currentStage <= 1 || LevelGenerator::checkpoint) return;
     if (platform::Transform* circle = transform().Find(kStartCircle)) circle->gameObject().SetActive(false);
-    Invoke("StartPlaying", kAutoStartDelay);
+    Invoke(kStartPlaying, kAutoStartDelay);
 }
 
 void Interface::StartPlaying() {
@@ -39,9 +39,9 @@ void Interface::PauseGame() {
     platform::Transform* menu = transform().Find(kPauseMenu);
     if (platform::Time::timeScale() != 0.0f) {
         platform::Time::SetTimeScale(0.0f);
-        if (plane != nullptr) plane->gameActive = false;
+        if (plane != nullptr) plane->PauseSteering();
         if (platform::Transform* selection = transform().Find(kControlsSelection)) {
-            const float x = PlaneManager::controlType == PlaneManager::kFingerControl ? -0.25f : 0.25f;
+            const float x = PlaneManager::controlType == ControlType::Finger ? -0.25f : 0.25f;
             selection->localPosition = {x, 0.0f, -0.1f};
         }
         if (menu != nullptr) {
@@ -55,7 +55,7 @@ void Interface::PauseGame() {
     const auto* tint = screen != nullptr ? screen->GetComponent<platform::SpriteRenderer>() : nullptr;
     const bool slowTimeWasOn = tint != nullptr && tint->color.a != 0.0f;
     platform::Time::SetTimeScale(slowTimeWasOn ? PlaneManager::kSlowTimeScale : 1.0f);
-    if (plane != nullptr) plane->gameActive = true;
+    if (plane != nullptr) plane->ResumeSteering();
     if (menu != nullptr) {
         if (auto* animator = menu->gameObject().GetComponent<platform::Animator>()) {
             animator->Play(platform::Name{kUnPauseState});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ProcessState.h"
 #include "platform/Behaviour.h"
 #include "platform/MethodTable.h"
 #include "platform/Ref.h"
@@ -12,11 +13,19 @@ class GameObject;
 
 namespace gw {
 
+class Interface;
+
+struct InterfaceStatics {
+    platform::SceneSingleton<Interface> instance{};
+};
+
 // The interface of a stage scene, under the interface camera, with the start
 // circle as a child. It starts play by itself on every later stage of a run
 // and holds whether normal time is wanted; it also offers a pause toggle to
 // the scenes.
 class Interface : public platform::Behaviour {
+    inline static ProcessStatics<InterfaceStatics> statics_{"Interface"};
+
 public:
     static constexpr const char* kStartCircle = "StartCircleHolder";
     static constexpr float kAutoStartDelay = 1.5f;  // game seconds after a later stage comes up
@@ -25,8 +34,10 @@ public:
     static constexpr const char* kPauseState = "PauseGame";
     static constexpr const char* kUnPauseState = "UnPauseGame";
 
-    static Interface* Instance() { return instance_.Get(); }
-    static void ResetStatics() { instance_.Reset(); }
+    static Interface* Instance() { return statics_.values.instance.Get(); }
+    static void ResetStatics() { statics_.Reset(); }
+    // Methods reached by name.
+    static constexpr const char* kStartPlaying = "StartPlaying";
 
     // Normal time is wanted: cleared when slow time begins, set again by a touch.
     bool normalTime = true;
@@ -44,9 +55,6 @@ public:
     // The pause toggle of a scene control: stops time, or gives back slow or
     // normal time as it was.
     void PauseGame();
-
-private:
-    inline static platform::SceneSingleton<Interface> instance_{};
 };
 
 }  // namespace gw

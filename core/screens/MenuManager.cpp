@@ -66,8 +66,8 @@ void MenuManager::Methods(platform::MethodTable<MenuManager>& table) {
         .Add("LoadScene", &MenuManager::LoadScene)
         .Add("LoadSceneAsync", &MenuManager::LoadSceneAsync)
         .Add("ShowMessage", &MenuManager::ShowMessage)
-        .Add("SecurityCheckSlowTimeScreen", &MenuManager::SecurityCheckSlowTimeScreen)
-        .Add("SenseiExplane", &MenuManager::SenseiExplane);
+        .Add(kSecurityCheckSlowTimeScreen, &MenuManager::SecurityCheckSlowTimeScreen)
+        .Add(kSenseiExplane, &MenuManager::SenseiExplane);
 }
 
 // ---------------------------------------------------------------- panels
@@ -87,24 +87,24 @@ void MenuManager::ShowMenu(Menu* menu) {
 
     if (IsNamed(*menu, kSlowTimeScreen)) {
         // The slow-time screen opens at a time scale of 0.1: this is 0.8 s of real time.
-        Invoke("SecurityCheckSlowTimeScreen", kSlowTimeCheckDelay);
+        Invoke(kSecurityCheckSlowTimeScreen, kSlowTimeCheckDelay);
         return;
     }
     if (IsNamed(*menu, kMainMenu)) {
         // Back from another panel: the click of the way back.
-        if (popupType != kPopupMainMenu) PlayClick();
+        if (popupType != MenuPopup::MainMenu) PlayClick();
         ShowBadgeCount();
-        popupType = kPopupMainMenu;
+        popupType = MenuPopup::MainMenu;
         return;
     }
-    popupType = kPopupOtherPanel;
+    popupType = MenuPopup::OtherPanel;
     if (IsNamed(*menu, kShopMenu)) {
         SetChildText(*menu, kShopStarsText, Shop::stars);
         platform::Preferences& prefs = platform::Engine::Current().preferences();
-        if (prefs.GetInt(kTutorialCompletedKey) == kTutorialDone) {
+        if (prefs.GetInt(kTutorialCompletedKey) == static_cast<int>(TutorialProgress::Done)) {
             // Stored without a save of its own: the store is saved on pause and quit.
-            prefs.SetInt(kTutorialCompletedKey, kHangarExplained);
-            Invoke("SenseiExplane", kSenseiDelay);
+            prefs.SetInt(kTutorialCompletedKey, static_cast<int>(TutorialProgress::HangarExplained));
+            Invoke(kSenseiExplane, kSenseiDelay);
         }
     } else if (IsNamed(*menu, kFreeCoinsMenu)) {
         SetChildText(*menu, kFreeCoinsStarsText, Shop::stars);
@@ -115,7 +115,7 @@ void MenuManager::ShowMenu(Menu* menu) {
 void MenuManager::CloseMenu(Menu* menu) {
     if (menu == nullptr) return;
     menu->SetIsOpen(false);
-    popupType = kPopupMainMenu;
+    popupType = MenuPopup::MainMenu;
 }
 
 Menu* MenuManager::EntryMenu(std::size_t entry) const {
@@ -269,11 +269,11 @@ void MenuManager::Update() {
 
 void MenuManager::HandleBackKey() {
     switch (popupType) {
-        case kPopupMainMenu:
+        case MenuPopup::MainMenu:
             if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial();
             break;
-        case kPopupOtherPanel: ShowMenu(ChildMenu(kMainMenu)); break;
-        case kPopupExplanation: {
+        case MenuPopup::OtherPanel: ShowMenu(ChildMenu(kMainMenu)); break;
+        case MenuPopup::Explanation: {
             platform::Transform* shopMenu = transform().Find(kShopMenu);
             Shop* shop = shopMenu != nullptr ? shopMenu->gameObject().GetComponent<Shop>() : nullptr;
             if (shop != nullptr) shop->HideExplanationPopUp();

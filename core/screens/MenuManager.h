@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ProcessState.h"
+#include "core/screens/PopupCodes.h"
 #include "platform/Behaviour.h"
 #include "platform/MethodTable.h"
 #include "platform/Ref.h"
@@ -17,11 +19,23 @@ namespace gw {
 
 class Menu;
 
+struct MenuManagerStatics {
+    // What the main scene's back key does.
+    MenuPopup popupType = MenuPopup::MainMenu;
+};
+
+// What "TutorialCompleted" holds: the tutorial is done, and then the hangar's
+// hint has been given too (it is given once, on the first visit). Stored
+// values: never renumber.
+enum class TutorialProgress { Done = 1, HangarExplained = 2 };
+
 // The screen and panel switch of every scene lives in this same class. It also
 // holds the new-game profile that every profile owner (run, hangar, tutorial)
 // falls back to when no upgrade record is stored: everything zero, never
 // written after start-up.
 class MenuManager : public platform::Behaviour {
+    inline static ProcessStatics<MenuManagerStatics> statics_{"MenuManager"};
+
 public:
     static constexpr int defaultStarsNumber = 0;
     static constexpr int defaultHealthLvl = 0;
@@ -59,23 +73,19 @@ public:
     static constexpr const char* kFreeCoinsStarsText =
         "HeaderFreeCoins/AnimationHolder/StarsNumber/StarsNumberFreeCoinsText";
     static constexpr const char* kOpenState = "Open";
-    static constexpr const char* kTutorialCompletedKey = "TutorialCompleted";
-    // "TutorialCompleted": 1 once the tutorial is done, 2 once the hangar's
-    // hint has been given too (it is given once, on the first visit).
-    static constexpr int kTutorialDone = 1;
-    static constexpr int kHangarExplained = 2;
+    static constexpr const char* kTutorialCompletedKey = "TutorialCompleted";  // a TutorialProgress
     static constexpr float kSlowTimeCheckDelay = 0.08f;
     static constexpr float kSenseiDelay = 0.5f;
     // The panels of ShowMenuMapBottom and ShowMenuStory in disabledObjects.
     static constexpr std::size_t kMapBottomEntry = 9;
     static constexpr std::size_t kStoryEntry = 10;
 
-    // popupType: what the main scene's back key does.
-    static constexpr int kPopupMainMenu = 1;
-    static constexpr int kPopupOtherPanel = 2;
-    static constexpr int kPopupExplanation = 3;
-    inline static int popupType = kPopupMainMenu;
-    static void ResetStatics() { popupType = kPopupMainMenu; }
+    // Methods reached by name.
+    static constexpr const char* kSecurityCheckSlowTimeScreen = "SecurityCheckSlowTimeScreen";
+    static constexpr const char* kSenseiExplane = "SenseiExplane";
+
+    static constexpr MenuPopup& popupType = statics_.values.popupType;
+    static void ResetStatics() { statics_.Reset(); }
 
     // Scene values.
     platform::Ref<Menu> CurrentMenu;

@@ -12,7 +12,6 @@
 #include "core/screens/MenuManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/stage/LevelGenerator.h"
-#include "core/stage/MoveBg.h"
 #include "platform/Animation.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
@@ -28,39 +27,6 @@ namespace gw {
 
 using platform::GameObject;
 using platform::Transform;
-
-// ---------------------------------------------------------------- rules
-
-int KeepPlayingPrice(int terrainsPassed, int currentStage) {
-    const float t = static_cast<float>(terrainsPassed);
-    const float s = static_cast<float>(currentStage);
-    // 5t in 64 bits: in int it would wrap long before the float sum does.
-    const float fiveT = static_cast<float>(5 * static_cast<std::int64_t>(terrainsPassed));
-    const float price = (2.0f * t * t + fiveT) + 50.0f * s * s;
-    // 2^31 is the first float past the top of int.
-    if (!(price < 2147483648.0f)) return std::numeric_limits<int>::max();
-    if (price <= -2147483648.0f) return std::numeric_limits<int>::min();
-    return static_cast<int>(price);
-}
-
-WeaponSlot SlotOf(WeaponKind kind) {
-    switch (kind) {
-        case WeaponKind::Tesla:
-            return {"PowerUpTeslaHolder", "TeslaNumberText", "TeslaWeaponPriceText", &TovikPlane::teslaWeaponNumber,
-                    &TovikPlane::teslaWeaponPrice, &TovikPlane::teslaLvl, &PlaneManager::StartTesla, false};
-        case WeaponKind::Laser:
-            return {"PowerUpLaserHolder", "LaserNumberText", "LaserWeaponPriceText", &TovikPlane::laserWeaponNumber,
-                    &TovikPlane::laserWeaponPrice, &TovikPlane::laserLvl, &PlaneManager::StartLaser, true};
-        case WeaponKind::Blades:
-            return {"PowerUpBladesHolder", "BladesNumberText", "BladesWeaponPriceText",
-                    &TovikPlane::bladesWeaponNumber, &TovikPlane::bladesWeaponPrice, &TovikPlane::bladesLvl,
-                    &PlaneManager::StartBlades, false};
-        case WeaponKind::Bomb:
-            break;
-    }
-    return {"PowerUpBombHolder", "BombNumberText", "BombWeaponPriceText", &TovikPlane::bombWeaponNumber,
-            &TovikPlane::bombWeaponPrice, &TovikPlane::bombLvl, &PlaneManager::StartBomb, false};
-}
 
 namespace {
 
@@ -87,18 +53,16 @@ void PlayAnimatorOf(GameObject* object, const char* state) {
     if (auto* animator = object->GetComponent<platform::Animator>()) animator->Play(platform::Name{state});
 }
 
-void StopRunMusic() {
-    SoundManager::Call(&SoundManager::Stop_GameplayMusic);
-    SoundManager::Call(&SoundManager::Stop_BossMusic);
+void StopBossMovement() {
     SoundManager::Call(&SoundManager::Stop_BossPlaneMovement);
     SoundManager::Call(&SoundManager::Stop_BossShipMovement);
     SoundManager::Call(&SoundManager::Stop_BossTankMovement);
 }
 
-void StopBossMovement() {
-    SoundManager::Call(&SoundManager::Stop_BossPlaneMovement);
-    SoundManager::Call(&SoundManager::Stop_BossShipMovement);
-    SoundManager::Call(&SoundManager::Stop_BossTankMovement);
+void StopRunMusic() {
+    SoundManager::Call(&SoundManager::Stop_GameplayMusic);
+    SoundManager::Call(&SoundManager::Stop_BossMusic);
+    StopBossMovement();
 }
 
 void CloseCurtain() {
@@ -137,13 +101,13 @@ void PopUpHandler::Methods(platform::MethodTable<PopUpHandler>& table) {
         .Add("UseLaser", &PopUpHandler::UseLaser)
         .Add("UseBlades", &PopUpHandler::UseBlades)
         .Add("UseBomb", &PopUpHandler::UseBomb)
-        .Add("ShowKeepPlayingScreen", &PopUpHandler::ShowKeepPlayingScreen)
-        .Add("IsKeepPlayingVideoAvailable", &PopUpHandler::IsKeepPlayingVideoAvailable)
+        .Add(kShowKeepPlayingScreen, &PopUpHandler::ShowKeepPlayingScreen)
+        .Add(kIsKeepPlayingVideoAvailable, &PopUpHandler::IsKeepPlayingVideoAvailable)
         .Add("CloseNoVideoAvailablePopUp", &PopUpHandler::CloseNoVideoAvailablePopUp)
         .Add("Ressurect", &PopUpHandler::Ressurect)
         .Add("KeepPlaying", &PopUpHandler::KeepPlaying)
         .Add("ShowWatchVideo", &PopUpHandler::ShowWatchVideo)
-        .Add("WatchVideoCompleted", &PopUpHandler::WatchVideoCompleted)
+        .Add(kWatchVideoCompleted, &PopUpHandler::WatchVideoCompleted)
         .Add("ShowGameOverScreen", &PopUpHandler::ShowGameOverScreen)
         .Add("LoadMainScene", &PopUpHandler::LoadMainScene)
         .Add("LoadMain", &PopUpHandler::LoadMain)
@@ -156,7 +120,7 @@ void PopUpHandler::Methods(platform::MethodTable<PopUpHandler>& table) {
 }
 
 void PopUpHandler::Awake() {
-    instance_.Set(this);
+    statics_.values.instance.Set(this);
     if (!menuMngr) menuMngr = GetComponent<MenuManager>();
     for (WeaponKind kind : kWeaponKinds) {
         const WeaponSlot slot = SlotOf(kind);
@@ -207,17 +171,17 @@ void PopUpHandler::ShowPauseScreen() {
         if (platform::Time::timeScale() == 0.0f) platform::Time::SetTimeScale(1.0f);
         return;
     }
-    if (PlaneManager* plane = PlaneManager::Instance()) plane->menuIsActive = true;
+    if (PlaneManager* plane = PlaneManager::Instance()) plane->MenuOpened();
     Open(pauseMenu);
-    popupType = kPopupPause;
+    popupType = PopupType::Pause;
     platform::Time::SetTimeScale(0.0f);
 }
 
 void PopUpHandler::ResumeGameFromPause() {
     if (!PauseAllowed()) return;
-    StartRoutine("ResumeFromPause");
+    StartRoutine(ResumeFromPause());
     platform::Time::SetTimeScale(PlaneManager::kSlowTimeScale);
-    popupType = kPopupWeaponScreenFromPause;
+    popupType = PopupType::WeaponScreenFromPause;
 }
 
 platform::Routine PopUpHandler::ResumeFromPause() {
@@ -227,7 +191,7 @@ platform::Routine PopUpHandler::ResumeFromPause() {
 
 void PopUpHandler::OpenConfirmationMessagePopup() {
     if (!PauseAllowed()) return;
-    popupType = kPopupQuitConfirmation;
+    popupType = PopupType::QuitConfirmation;
     SoundManager::Call(&SoundManager::Play_ButtonClick);
     PlayAnimatorState(kConfirmationAnimator, kConfirmationShow);
 }
@@ -236,7 +200,7 @@ void PopUpHandler::CloseConfirmationMessagePopup() {
     // Before play there is no pause screen under the confirmation: the value
     // 5 is only what the state starts with.
     if (!PauseAllowed()) return;
-    popupType = kPopupPause;
+    popupType = PopupType::Pause;
     SoundManager::Call(&SoundManager::Play_ButtonClick);
     PlayAnimatorState(kConfirmationAnimator, kConfirmationClose);
 }
@@ -245,7 +209,7 @@ void PopUpHandler::OnApplicationPause(bool paused) {
     if (!paused || progressQuit || TovikPlane::health <= 0) return;
     if (LevelGenerator* stage = LevelGenerator::Instance(); stage != nullptr && stage->stageCleared) return;
     // Already on the pause screen (or its confirmation): nothing to add.
-    if (popupType == kPopupPause || popupType == kPopupQuitConfirmation) {
+    if (popupType == PopupType::Pause || popupType == PopupType::QuitConfirmation) {
         if (platform::Time::timeScale() == 0.0f) return;
     }
     if (!PauseAllowed()) return;
@@ -267,13 +231,13 @@ void PopUpHandler::ShowSlowTimeScreen() {
 
 void PopUpHandler::ShowMenu() {
     Open(resume);
-    popupType = kPopupPlay;
+    popupType = PopupType::Play;
 }
 
 void PopUpHandler::ResumeGame() { StartRoutine(Resume()); }
 
 platform::Routine PopUpHandler::Resume() {
-    if (PlaneManager* plane = PlaneManager::Instance()) plane->menuIsActive = false;
+    if (PlaneManager* plane = PlaneManager::Instance()) plane->MenuClosed();
     if (gameStarted) co_return;
     gameStarted = true;
     Open(resume);
@@ -286,7 +250,7 @@ platform::Routine PopUpHandler::Resume() {
             }
         }
     }
-    popupType = kPopupPlay;
+    popupType = PopupType::Play;
 }
 
 GameObject* PopUpHandler::Holder(WeaponKind kind) const {
@@ -420,7 +384,7 @@ void PopUpHandler::ShowKeepPlayingScreen() {
     Open(keepPlayingMenu);
     // Before the question: the answer comes at once and may move the state on
     // to the no-video message.
-    popupType = kPopupKeepPlaying;
+    popupType = PopupType::KeepPlaying;
     if (GameObject* text = GameObject::Find(kCurrentStarsKeep)) SetLabel(text->GetComponent<platform::Text>(), TovikPlane::stars);
     if (GameObject* text = GameObject::Find(kKeepPlayingPriceText)) {
         SetLabel(text->GetComponent<platform::Text>(), CalculateStarsForKeepPlaying());
@@ -440,13 +404,13 @@ void PopUpHandler::IsKeepPlayingVideoAvailable(bool status) {
 
 void PopUpHandler::ShowNoVideoAvailablePopUp() {
     if (!videoReady) return;
-    popupType = kPopupNoVideo;
+    popupType = PopupType::NoVideo;
     SoundManager::Call(&SoundManager::Play_ButtonClick);
     PlayAnimatorState(kNoVideoAnimator, kConfirmationShow);
 }
 
 void PopUpHandler::CloseNoVideoAvailablePopUp() {
-    popupType = kPopupKeepPlaying;
+    popupType = PopupType::KeepPlaying;
     SoundManager::Call(&SoundManager::Play_ButtonClick);
     PlayAnimatorState(kNoVideoAnimator, kConfirmationClose);
 }
@@ -493,19 +457,15 @@ void PopUpHandler::ShowGameOverScreen() {
     platform::Time::SetTimeScale(1.0f);
     StopRunMusic();
     Open(gameOverMenu);
-    const bool newHighScore = TovikPlane::score >= TovikPlane::highScore;
-    if (newHighScore) {
-        TovikPlane::highScore = TovikPlane::score;
-    } else {
-        SetShown(GameObject::Find(kHighScoreStamp), false);
-    }
+    const bool newHighScore = TovikPlane::RecordHighScore();
+    if (!newHighScore) SetShown(GameObject::Find(kHighScoreStamp), false);
     SavePurse();
     if (newHighScore) {
         if (GameObject* holder = GameObject::Find(kHighScoreClip)) {
             if (auto* clip = holder->GetComponent<platform::Animation>()) clip->Play();
         }
     }
-    popupType = kPopupGameOver;
+    popupType = PopupType::GameOver;
     if (GameObject* text = GameObject::Find(kGameOverScoreText)) SetLabel(text->GetComponent<platform::Text>(), TovikPlane::score);
     SoundManager::Call(&SoundManager::Play_GameOver);
 }
@@ -523,47 +483,36 @@ void PopUpHandler::LoadMainScene() {
     SavePurse();
     platform::Time::SetTimeScale(1.0f);
     StopRunMusic();
-    StartRoutine("LoadMain");
+    StartRoutine(LoadMain());
 }
 
 platform::Routine PopUpHandler::LoadMain() {
     platform::Time::SetTimeScale(1.0f);
-    if (PlaneManager* plane = PlaneManager::Instance()) {
-        if (auto* body = plane->GetComponent<platform::Collider2D>()) body->SetEnabled(false);
-    }
+    if (PlaneManager* plane = PlaneManager::Instance()) plane->StopTakingHits();
     CloseCurtain();
     SoundManager::Call(&SoundManager::Play_DoorClosing);
     co_await platform::Seconds{kLeaveDelay};
     platform::SceneManager::LoadScene(MenuManager::kMainScene);
     StopBossMovement();
-    popupType = kPopupQuitConfirmation;
+    popupType = PopupType::QuitConfirmation;
 }
 
 void PopUpHandler::RestartGame() {
     if (leaving_) return;
     Leave();
-    StartRoutine("Restart");
+    StartRoutine(Restart());
 }
 
 platform::Routine PopUpHandler::Restart() {
     CloseCurtain();
     SoundManager::Call(&SoundManager::Play_DoorClosing);
-    LevelGenerator::terrainsPassed = 0;
-    gameStarted = false;
-    TovikPlane::score = 0;
-    MoveBg::hasBridge = false;
-    LevelGenerator::checkpoint = true;
-    LevelGenerator::currentStage = 1;
-    LevelGenerator::currentBossPlaneLevel = 1;
-    LevelGenerator::currentBossShipLevel = 1;
-    LevelGenerator::currentBossTankLevel = 1;
-    TovikPlane::numberOfKills = 0;
+    LevelGenerator::StartRun();
     co_await platform::Seconds{kLeaveDelay};
     platform::SceneManager::LoadScene(kWoods);
     StopBossMovement();
     // The game-over state must not follow into the new run: its back key
     // would leave for the main menu from behind the start circle.
-    popupType = kPopupQuitConfirmation;
+    popupType = PopupType::QuitConfirmation;
 }
 
 void PopUpHandler::ShowInterstitial() {
@@ -584,12 +533,12 @@ void PopUpHandler::PlayAnimatorState(const char* path, const char* state) {
 
 void PopUpHandler::SpeedUpDialog() {
     DialogTovik::dialogPressed = true;
-    if (PlaneManager* controller = PlaneManager::Instance()) controller->gameActive = false;
+    if (PlaneManager* controller = PlaneManager::Instance()) controller->PauseSteering();
 }
 
 void PopUpHandler::NormalDialog() {
     DialogTovik::dialogPressed = false;
-    if (PlaneManager* controller = PlaneManager::Instance()) controller->gameActive = true;
+    if (PlaneManager* controller = PlaneManager::Instance()) controller->ResumeSteering();
 }
 
 }  // namespace gw

@@ -3,8 +3,11 @@
 #include <array>
 #include <string>
 
+#include "core/ProcessState.h"
 #include "core/screens/Menu.h"
 #include "core/screens/MenuManager.h"
+#include "core/screens/PopUpRules.h"
+#include "core/screens/PopupCodes.h"
 #include "platform/Behaviour.h"
 #include "platform/Color.h"
 #include "platform/GameObject.h"
@@ -17,53 +20,33 @@
 
 namespace gw {
 
-class PlaneManager;
+class PopUpHandler;
 
-// ---------------------------------------------------------------------------
-// Rules of the in-run pop-ups, free of any scene.
-
-// The price of keeping playing after the plane's first loss, from the pieces
-// passed in this stage and the stage number: int(2t² + 5t + 50s²), summed in
-// single precision in that order. Held within int: a run long enough to pass
-// the top of int pays the top of int, never a negative price.
-int KeepPlayingPrice(int terrainsPassed, int currentStage);
-
-// One of the four super weapons as the weapon screen sees it: its holder and
-// texts, and where the profile keeps its charges, price and hangar level.
-struct WeaponSlot {
-    const char* holder;
-    const char* numberText;
-    const char* priceText;
-    int* number;
-    const int* price;
-    const int* level;
-    void (PlaneManager::*start)();
-    bool alsoUpgradeSound;  // the laser also plays the upgrade sound once started
+struct PopUpHandlerStatics {
+    // The run has passed its start: the weapon screen's use buttons are live.
+    bool gameStarted = false;
+    PopupType popupType = PopupType::QuitConfirmation;
+    platform::SceneSingleton<PopUpHandler> instance{};
 };
-enum class WeaponKind { Tesla, Laser, Blades, Bomb };
-inline constexpr std::array<WeaponKind, 4> kWeaponKinds{WeaponKind::Tesla, WeaponKind::Laser, WeaponKind::Blades,
-                                                        WeaponKind::Bomb};
-WeaponSlot SlotOf(WeaponKind kind);
 
-// ---------------------------------------------------------------------------
 // Every screen of a stage scene that interrupts play: pause with its quit
 // confirmation, the slow-time weapon screen, the keep-playing offer and the
 // game-over screen. It lives on "Canvas", beside the screen switch, where the
 // ad service sends its answers.
 class PopUpHandler : public platform::Behaviour {
-public:
-    // popupType: what the back key sees.
-    static constexpr int kPopupPlay = 0;
-    static constexpr int kPopupWeaponScreenFromPause = 1;
-    static constexpr int kPopupPause = 2;
-    static constexpr int kPopupKeepPlaying = 3;
-    static constexpr int kPopupGameOver = 4;
-    static constexpr int kPopupQuitConfirmation = 5;  // also the value at process start
-    static constexpr int kPopupNoVideo = 6;
+    inline static ProcessStatics<PopUpHandlerStatics> statics_{"PopUpHandler"};
 
+public:
     static constexpr float kResumeDelay = 0.5f;  // game seconds before the use buttons go live
     static constexpr float kLeaveDelay = 2.0f;   // game seconds of closed curtain before a scene load
     static constexpr int kKeepPlayingVideoId = 4;
+
+    // The object it lives on.
+    static constexpr const char* kCanvas = "Canvas";
+    // Methods reached by name: the plane's loss, the ad service's answer and its reward.
+    static constexpr const char* kShowKeepPlayingScreen = "ShowKeepPlayingScreen";
+    static constexpr const char* kIsKeepPlayingVideoAvailable = "IsKeepPlayingVideoAvailable";
+    static constexpr const char* kWatchVideoCompleted = "WatchVideoCompleted";
 
     // Names the scenes give.
     static constexpr const char* kStarsCounter = "StarsCounterHolder";
@@ -91,16 +74,15 @@ public:
     static constexpr const char* kBuyButtonScale = "BuyButtonGamePlayScale";
     static constexpr const char* kNotEnoughStars = "NotEnoughStars";
 
-    // The run has passed its start: the weapon screen's use buttons are live.
-    inline static bool gameStarted = false;
-    inline static int popupType = kPopupQuitConfirmation;
+    static constexpr bool& gameStarted = statics_.values.gameStarted;
+    // What the back key sees.
+    static constexpr PopupType& popupType = statics_.values.popupType;
 
-    static void ResetStatics() {
-        gameStarted = false;
-        popupType = kPopupQuitConfirmation;
-        instance_.Reset();
-    }
-    static PopUpHandler* Instance() { return instance_.Get(); }
+    static void ResetStatics() { statics_.Reset(); }
+    static PopUpHandler* Instance() { return statics_.values.instance.Get(); }
+    // A new run starts (LevelGenerator::StartRun): the weapon screen waits
+    // for the start circle again.
+    static void StartRun() { gameStarted = false; }
 
     // Set by the scene.
     platform::Ref<Menu> pauseMenu;
@@ -198,8 +180,6 @@ private:
     // The one revive the offer grants, if it is still open for a plane that is down.
     bool Revive();
     void Leave();
-
-    inline static platform::SceneSingleton<PopUpHandler> instance_{};
 
     bool offerOpen_ = false;
     bool gameOverShown_ = false;

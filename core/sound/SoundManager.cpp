@@ -15,7 +15,7 @@ float VolumeOf(const SoundManager::Source& source) {
 }  // namespace
 
 SoundManager* SoundManager::Instance() {
-    SoundManager* service = instance_.Get();
+    SoundManager* service = statics_.values.instance.Get();
     if (service != nullptr) service->StartService();
     return service;
 }
@@ -24,26 +24,18 @@ void SoundManager::Call(Operation operation) {
     if (SoundManager* service = Instance()) (service->*operation)();
 }
 
-void SoundManager::ResetStatics() {
-    musicOn = 1;
-    soundOn = 1;
-    forceTurnOff = false;
-    instance_.Reset();
-    settingsLoaded_ = false;
-}
-
 void SoundManager::Awake() { StartService(); }
 
 void SoundManager::StartService() {
     if (started_) return;
     started_ = true;
-    if (SoundManager* live = instance_.Get(); live != nullptr && live != this) {
+    if (SoundManager* live = statics_.values.instance.Get(); live != nullptr && live != this) {
         // A scene that brings its own service (every scene may, so that any of
         // them can be the first) meets the one kept from an earlier scene.
         platform::Destroy(gameObject());
         return;
     }
-    instance_.Set(this);
+    statics_.values.instance.Set(this);
     platform::DontDestroyOnLoad(gameObject());
     LoadSettings();
     initialGameplayMusicVolume = VolumeOf(gameplayMusic);
@@ -54,8 +46,8 @@ void SoundManager::StartService() {
 void SoundManager::LoadSettings() {
     // Later services must not undo what the scenes changed for the moment
     // (the logo's silence), so the store is read by the first one only.
-    if (settingsLoaded_) return;
-    settingsLoaded_ = true;
+    if (statics_.values.settingsLoaded) return;
+    statics_.values.settingsLoaded = true;
     const platform::Preferences& store = platform::Engine::Current().preferences();
     if (!store.HasKey(kSoundOnKey)) return;
     musicOn = store.GetInt(kMusicOnKey, 0);

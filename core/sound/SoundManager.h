@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/ProcessState.h"
 #include "core/sound/SoundManagerPlayer.h"
 #include "platform/AudioSource.h"
 #include "platform/Behaviour.h"
@@ -10,6 +11,17 @@
 #include "platform/SceneSingleton.h"
 
 namespace gw {
+
+class SoundManager;
+
+struct SoundManagerStatics {
+    int musicOn = 1;
+    int soundOn = 1;
+    bool forceTurnOff = false;
+    platform::SceneSingleton<SoundManager> instance{};
+    // The store's settings have been read, by the first service of the process.
+    bool settingsLoaded = false;
+};
 
 // The one sound service of the process: one audio source per effect or music
 // track, one operation per sound. Callers never pass a clip, a volume or a
@@ -25,6 +37,8 @@ namespace gw {
 // gated like its `Play_`, so an effect started before the switch went off
 // plays on to its end.
 class SoundManager : public platform::Behaviour {
+    inline static ProcessStatics<SoundManagerStatics> statics_{"SoundManager"};
+
 public:
     using Source = platform::Ref<platform::AudioSource>;
     using Operation = void (SoundManager::*)();
@@ -37,10 +51,10 @@ public:
 
     // 1 on, 0 off; any other value counts as off. Loaded from the store once
     // per process, when the first service starts and "SoundOn" is stored.
-    inline static int musicOn = 1;
-    inline static int soundOn = 1;
+    static constexpr int& musicOn = statics_.values.musicOn;
+    static constexpr int& soundOn = statics_.values.soundOn;
     // The effects are off only because the opening logo silenced them.
-    inline static bool forceTurnOff = false;
+    static constexpr bool& forceTurnOff = statics_.values.forceTurnOff;
 
     // The live service, or null when there is none. A service reached before
     // its own Awake (by an object above it in the scene) starts first, so no
@@ -48,7 +62,7 @@ public:
     static SoundManager* Instance();
     // Runs `operation` on the live service, if there is one.
     static void Call(Operation operation);
-    static void ResetStatics();
+    static void ResetStatics() { statics_.Reset(); }
 
     // Volumes of `gameplayMusic` and `bossExplosion` when the service started.
     float initialGameplayMusicVolume = 1.0f;
@@ -195,8 +209,6 @@ private:
     void Music(const Source& source) { player_.Play(*this, source, musicOn); }
     void StopMusic(const Source& source) { player_.Stop(source, musicOn); }
 
-    inline static platform::SceneSingleton<SoundManager> instance_;
-    inline static bool settingsLoaded_ = false;
 
     SoundManagerPlayer player_;
     bool started_ = false;

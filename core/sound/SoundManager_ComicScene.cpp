@@ -4,13 +4,11 @@
 
 namespace gw {
 
-SoundManager_ComicScene* SoundManager_ComicScene::Instance() { return instance_.Get(); }
+SoundManager_ComicScene* SoundManager_ComicScene::Instance() { return statics_.values.instance.Get(); }
 
 void SoundManager_ComicScene::Call(Operation operation) {
     if (SoundManager_ComicScene* set = Instance()) (set->*operation)();
 }
-
-void SoundManager_ComicScene::ResetStatics() { instance_.Reset(); }
 
 void SoundManager_ComicScene::Effect(const Source& source) { player_.Play(*this, source, SoundManager::soundOn); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ProcessState.h"
 #include "core/sound/SoundManagerPlayer.h"
 #include "platform/AudioSource.h"
 #include "platform/Behaviour.h"
@@ -9,10 +10,18 @@
 
 namespace gw {
 
+class SoundManager_ComicScene;
+
+struct SoundManager_ComicSceneStatics {
+    platform::SceneSingleton<SoundManager_ComicScene> instance{};
+};
+
 // The comic scene's own sounds, played by the comic's clip events. The set
 // belongs to its scene and ends with it (its music fade too); it has no
 // switches of its own but follows the service's `soundOn` and `musicOn`.
 class SoundManager_ComicScene : public platform::Behaviour {
+    inline static ProcessStatics<SoundManager_ComicSceneStatics> statics_{"SoundManager_ComicScene"};
+
 public:
     using Source = platform::Ref<platform::AudioSource>;
     using Operation = void (SoundManager_ComicScene::*)();
@@ -23,7 +32,7 @@ public:
     static SoundManager_ComicScene* Instance();
     // Runs `operation` on the comic's set, if a comic scene is up.
     static void Call(Operation operation);
-    static void ResetStatics();
+    static void ResetStatics() { statics_.Reset(); }
 
     Source beepSound;
     Source swoosh1;
@@ -46,8 +55,6 @@ public:
 
 private:
     void Effect(const Source& source);
-
-    inline static platform::SceneSingleton<SoundManager_ComicScene> instance_;
 
     SoundManagerPlayer player_;
 };

@@ -37,28 +37,22 @@ GameObject* SnapObjectOf(MoveBg& piece) {
     return snap != nullptr ? &snap->gameObject() : nullptr;
 }
 
-// The boss hand-shake's messages.
-constexpr const char* kGetAvailableTerrainType = "GetAvailableTerrainType";
-constexpr const char* kAdjustSpeed = "AdjustSpeed";
-constexpr const char* kSetCameraOffsetY = "SetCameraOffsetY";
-// The plane controller's routine that brings normal time back.
-constexpr const char* kPlaneNormalTime = "NormalTime";
-
 platform::Animation* AnimationOf(GameObject* object) {
     return object != nullptr ? object->GetComponent<platform::Animation>() : nullptr;
 }
 
 }  // namespace
 
-void LevelGenerator::ResetStatics() {
-    currentStage = 1;
-    checkpoint = false;
+void LevelGenerator::StartRun(const RunStart& start) {
+    currentStage = start.stage;
+    checkpoint = true;
     terrainsPassed = 0;
-    currentBossPlaneLevel = 1;
-    currentBossShipLevel = 1;
-    currentBossTankLevel = 1;
-    levels = StageBag{};
-    instance_.Reset();
+    currentBossPlaneLevel = start.bossPlaneLevel;
+    currentBossShipLevel = start.bossShipLevel;
+    currentBossTankLevel = start.bossTankLevel;
+    MoveBg::hasBridge = false;
+    TovikPlane::StartRun();
+    PopUpHandler::StartRun();
 }
 
 int& LevelGenerator::BossLevel(BossKind kind) {
@@ -74,7 +68,7 @@ void LevelGenerator::Methods(platform::MethodTable<LevelGenerator>& table) {
     table.Add("SummoningBoss", &LevelGenerator::SummoningBoss)
         .Add("SummonBoss", &LevelGenerator::SummonBoss)
         .Add("CallBoss", &LevelGenerator::CallBoss)
-        .Add("PositionBoss", &LevelGenerator::PositionBoss)
+        .Add(kPositionBoss, &LevelGenerator::PositionBoss)
         .Add("StageClear", &LevelGenerator::StageClear)
         .Add("HideBossText", &LevelGenerator::HideBossText)
         .Add("RepositionSingleTerrainForBoss", &LevelGenerator::RepositionSingleTerrainForBoss)
@@ -82,7 +76,7 @@ void LevelGenerator::Methods(platform::MethodTable<LevelGenerator>& table) {
 }
 
 void LevelGenerator::Awake() {
-    instance_.Set(this);
+    statics_.values.instance.Set(this);
     // A tutorial left half way (its boss talking) must not keep the stages'
     // bosses from being called in.
     DialogTovik::noTutorial = true;
@@ -241,10 +235,7 @@ void LevelGenerator::SummonBoss() {
     SoundManager::Call(&SoundManager::Stop_GameplayMusic);
     PlayBossTimeBanner();
     if (platform::Time::timeScale() < 1.0f) EndSlowTimeForTheSummons();
-    if (PlaneManager* plane = PlaneManager::Instance()) {
-        plane->dontSlowTime = PlaneManager::kSlowTimeNotNow;
-        plane->bossTimePart = true;
-    }
+    if (PlaneManager* plane = PlaneManager::Instance()) plane->EnterBossDialog();
 }
 
 void LevelGenerator::PlayBossTimeBanner() {
@@ -257,11 +248,12 @@ void LevelGenerator::PlayBossTimeBanner() {
 }
 
 void LevelGenerator::EndSlowTimeForTheSummons() {
+    // As if the finger were down: the wait below then ends slow time.
     PlaneManager::pressedAndHold = true;
     if (Interface* ui = Interface::Instance()) ui->normalTime = true;
     if (PopUpHandler* popUps = PopUpHandler::Instance()) popUps->ResumeGame();
     // On the plane, so the routine ends with the object it acts for.
-    if (PlaneManager* plane = PlaneManager::Instance()) plane->StartRoutine(kPlaneNormalTime, kNormalTimeDelay);
+    if (PlaneManager* plane = PlaneManager::Instance()) plane->BackToNormalTimeAfter(kNormalTimeDelay);
 }
 
 void LevelGenerator::CallBoss() {
@@ -282,14 +274,8 @@ void LevelGenerator::CallBoss() {
 }
 
 void LevelGenerator::GiveControlBack() {
-    if (PlaneManager* plane = PlaneManager::Instance()) {
-        plane->dontSlowTime = PlaneManager::kSlowTimeAllowed;
-        plane->gameActive = true;
-        plane->isShooting = true;
-        plane->bossTimePart = false;
-    }
+    if (PlaneManager* plane = PlaneManager::Instance()) plane->LeaveBossDialog();
     if (PopUpHandler* popUps = PopUpHandler::Instance()) popUps->NormalDialog();
-    if (PlaneManager* plane = PlaneManager::Instance()) plane->ResetCoordinates();
 }
 
 void LevelGenerator::PositionBoss() {
@@ -325,11 +311,7 @@ void LevelGenerator::StageClear() {
     const bool newHighestStage = RecordHighestStage(prefs, currentStage);
 
     const int bonus = StageClearBonus(currentStage);
-    if (TovikPlane* plane = TovikPlane::Instance()) {
-        plane->AddScore(bonus);
-    } else {
-        TovikPlane::score = SaturatingAdd(TovikPlane::score, bonus);
-    }
+    TovikPlane::AddToScore(bonus);
     WritePurseRecord(prefs, TovikPlane::CurrentPurse());
     prefs.Save();
 

@@ -72,7 +72,7 @@ void MoveBg::Update() {
         CountedPieceOutcome(builder->terenaUPocetku, LevelGenerator::terrainsPassed, bossTime, isBridge, hasBridge)) {
         case CountOutcome::EnterBossTime:
             builder->RepositionTerrainForBoss(stageSelected);
-            if (rig != nullptr) rig->bossTime = true;
+            if (rig != nullptr) rig->EnterBossTime();
             break;
         case CountOutcome::SummonAtBridge:
             builder->SummonBoss();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/ProcessState.h"
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
 
@@ -13,10 +14,18 @@ class Transform;
 
 namespace gw {
 
+struct MoveBgStatics {
+    // The current stage already has its bridge, or its boss was summoned by
+    // the count rule.
+    bool hasBridge = false;
+};
+
 // One terrain piece of the strip (on the root of every piece, a direct child
 // of the stage builder). It notices when its end marker has left the bottom of
 // the view and counts the piece; the count drives boss time and the summons.
 class MoveBg : public platform::Behaviour {
+    inline static ProcessStatics<MoveBgStatics> statics_{"MoveBg"};
+
 public:
     // The look of a piece; the numbers are the scenes' own.
     enum class stage { woods = 0, ice = 1, lava = 2, sea = 3, tropic = 4, jungle = 5, wasteland = 6, darkWoods = 7 };
@@ -26,10 +35,8 @@ public:
     // A piece whose name holds this summons the boss when it passes.
     static constexpr const char* kBridgeMark = "Bridge";
 
-    // The current stage already has its bridge, or its boss was summoned by
-    // the count rule.
-    inline static bool hasBridge = false;
-    static void ResetStatics() { hasBridge = false; }
+    static constexpr bool& hasBridge = statics_.values.hasBridge;
+    static void ResetStatics() { statics_.Reset(); }
 
     int minimumStage = 1;
     bool isAvailable = true;

@@ -5,10 +5,7 @@
 #include <climits>
 #include <span>
 
-#include "core/plane/TovikPlane.h"
 #include "core/profile/SaveStrings.h"
-#include "core/stage/LevelGenerator.h"
-#include "enemies/Enemy.h"
 #include "platform/Preferences.h"
 
 namespace gw {
@@ -36,7 +33,7 @@ constexpr std::array<BridgeRule, 3> kBridgeRules{{
 
 const char* BridgeFor(MoveBg::stage look, int lastPieceKind, int bossTerrainKind) {
     // Without a kind to lead to, a bridge would only delay the boss.
-    if (bossTerrainKind == LevelGenerator::kAnyTerrainType) return nullptr;
+    if (bossTerrainKind == kAnyTerrainType) return nullptr;
     for (const BridgeRule& rule : kBridgeRules) {
         if (rule.look != look || rule.bossKind != bossTerrainKind) continue;
         for (int kind : rule.kinds()) {
@@ -78,11 +75,11 @@ int StageClearBonus(int stage) {
 }
 
 int RecordedHighestStage(const platform::Preferences& prefs) {
-    if (!prefs.HasKey(TovikPlane::kMaxStageKey) || !prefs.HasKey(kMaxStageShadowKeyA) ||
+    if (!prefs.HasKey(kMaxStageKey) || !prefs.HasKey(kMaxStageShadowKeyA) ||
         !prefs.HasKey(kMaxStageShadowKeyB)) {
         return 1;
     }
-    const std::int64_t stored = prefs.GetInt(TovikPlane::kMaxStageKey);
+    const std::int64_t stored = prefs.GetInt(kMaxStageKey);
     const bool agreesA = prefs.GetInt(kMaxStageShadowKeyA) == stored + kMaxStageShadowAddendA;
     const bool agreesB = prefs.GetInt(kMaxStageShadowKeyB) == stored + kMaxStageShadowAddendB;
     return agreesA && agreesB ? static_cast<int>(stored) : 1;
@@ -90,7 +87,7 @@ int RecordedHighestStage(const platform::Preferences& prefs) {
 
 bool RecordHighestStage(platform::Preferences& prefs, int clearedStage) {
     if (RecordedHighestStage(prefs) >= clearedStage) return false;
-    prefs.SetInt(TovikPlane::kMaxStageKey, clearedStage);
+    prefs.SetInt(kMaxStageKey, clearedStage);
     prefs.SetInt(kMaxStageShadowKeyA, SaturatingAdd(clearedStage, kMaxStageShadowAddendA));
     prefs.SetInt(kMaxStageShadowKeyB, SaturatingAdd(clearedStage, kMaxStageShadowAddendB));
     return true;

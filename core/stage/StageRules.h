@@ -12,6 +12,10 @@ class Preferences;
 
 namespace gw {
 
+// The terrain kind of a boss that needs no particular kind (also the kind
+// until a boss answers).
+inline constexpr int kAnyTerrainType = -1;
+
 // Names of the two bridge pieces, direct children of the stage builder.
 inline constexpr const char* kBossBridge = "TerrainBossBridge";
 inline constexpr const char* kBossBridge2 = "TerrainBossBridge2";
@@ -80,6 +84,9 @@ inline constexpr int kStageClearBonusPerStage = 200;
 // 200 for each stage number, held at the top of int.
 int StageClearBonus(int stage);
 
+// The highest stage cleared, written by the stage clear. The power-up count
+// asks only whether the key exists.
+inline constexpr const char* kMaxStageKey = "MaxStage";
 // "MaxStage" counts only while both its shadow keys agree with it; anything
 // else (missing, tampered, half written) reads as 1.
 inline constexpr const char* kMaxStageShadowKeyA = "ghE67+=as23";

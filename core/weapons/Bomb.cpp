@@ -1,6 +1,7 @@
 #include "core/weapons/Bomb.h"
 
-#include "core/plane/TovikPlane.h"
+#include "core/TagsAndLayers.h"
+#include "enemies/EnemyBullet.h"
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
 #include "platform/LayerMask.h"
@@ -32,26 +33,21 @@ void Bomb::OnTriggerEnter2D(platform::Collider2D& other) {
     platform::GameObject& object = other.gameObject();
     if (object.layer != enemyBulletLayer_) return;
 
-    static const platform::Name mineExplosion{kTagMineExplosion};
-    static const platform::Name mace{kTagMace};
-    static const platform::Name shield{kTagShield};
-
-    if (object.CompareTag(mineExplosion)) {
+    if (object.CompareTag(kTags.mineExplosion)) {
         other.SetEnabled(false);
-    } else if (object.CompareTag(mace)) {
+    } else if (object.CompareTag(kTags.mace)) {
         other.SetEnabled(false);
         other.StartRoutine(ActivatecCol(platform::Ref<platform::Collider2D>(&other)));
     } else {
-        object.SendMessage(kResetBullet);
+        object.SendMessage(EnemyBullet::kResetBullet);
     }
-    if (gameObject().CompareTag(shield)) StartRoutine(ShieldHit());
+    if (gameObject().CompareTag(kTags.shield)) StartRoutine(ShieldHit());
 }
 
 platform::Routine Bomb::ShieldHit() {
     SetHitLook(true);
     co_await platform::NextFrame{};
-    static const platform::Name shieldHitOff{kShieldHitOff};
-    StartRoutine(shieldHitOff);
+    StartRoutine(ShieldHitOff());
 }
 
 platform::Routine Bomb::ShieldHitOff() {

@@ -20,7 +20,6 @@ public:
     static constexpr const char* kShieldHitChild = "ShieldHIT";
     static constexpr const char* kShieldHit = "ShieldHit";
     static constexpr const char* kShieldHitOff = "ShieldHitOff";
-    static constexpr const char* kResetBullet = "ResetBullet";
     static constexpr float kShieldHitTime = 0.1f;    // game seconds the flash stays after its first frame
     static constexpr float kMaceColliderOff = 1.0f;  // game seconds a touched mace stays harmless
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/TagsAndLayers.h"
 #include "core/plane/PlaneManager.h"
 #include "enemies/Enemy.h"
 #include "platform/Collider2D.h"
@@ -89,8 +90,7 @@ void Laser2D::Update() {
 }
 
 void Laser2D::Burn(platform::GameObject& target) {
-    static const platform::Name enemyTag{kEnemyTag};
-    if (!target.CompareTag(enemyTag)) return;
+    if (!target.CompareTag(kTags.enemy)) return;
     Enemy* enemy = target.GetComponent<Enemy>();
     if (enemy == nullptr) return;
     const int damage = LaserDamageDue(platform::Time::deltaTime(), owed_);

@@ -14,7 +14,6 @@ namespace gw {
 // from the beam up to a little above the play area.
 class Laser2D : public platform::Behaviour {
 public:
-    static constexpr const char* kEnemyTag = "Enemy";
     // Damage per 1/60 s of game time while the beam rests on an enemy: the
     // rate does not change with the frame rate, slows with slow time and
     // stops in pause.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ProcessState.h"
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
 #include "platform/Vector3.h"
@@ -10,13 +11,19 @@ class GameObject;
 
 namespace gw {
 
+struct SideBulletStatics {
+    int speed = 35;  // world units per second of game time
+};
+
 // A pair of side shots: the right one climbs at `angle` above the horizontal,
 // the left one mirrors it. The pair goes back to its pool only once both have
 // left the play area at their sides; leaving it at the top is not enough.
 class SideBullet : public platform::Behaviour {
+    inline static ProcessStatics<SideBulletStatics> statics_{"SideBullet"};
+
 public:
-    inline static int speed = 35;  // world units per second of game time
-    static void ResetStatics() { speed = 35; }
+    static constexpr int& speed = statics_.values.speed;
+    static void ResetStatics() { statics_.Reset(); }
 
     static constexpr const char* kLeftShot = "Bullet_L";
     static constexpr const char* kRightShot = "Bullet_R";

@@ -6,6 +6,7 @@
 #include "ads/AdsManager.h"
 #include "content/stage/AdService.h"
 #include "core/ProcessState.h"
+#include "core/screens/MenuManager.h"
 #include "platform/AdLoadScript.h"
 #include "platform/AdShowScript.h"
 #include "platform/Behaviour.h"
@@ -54,11 +55,11 @@ protected:
             content::BuildAdService(w);
             w.Create("Canvas").AddComponent<AnswerProbe>();
         });
-        h.engine().scenes().Add(AdsManager::kMainScene, 3, [](World& w) {
+        h.engine().scenes().Add(gw::MenuManager::kMainScene, 3, [](World& w) {
             content::BuildAdService(w);
             GameObject& canvas = w.Create("Canvas");
             canvas.AddComponent<AnswerProbe>();
-            w.Create(AdsManager::kFreeCoinsMenu, &canvas.transform()).AddComponent<AnswerProbe>();
+            w.Create(gw::MenuManager::kFreeCoinsMenu, &canvas.transform()).AddComponent<AnswerProbe>();
         });
     }
 
@@ -102,7 +103,7 @@ TEST_F(AdsManagerTest, NoVideoOfEitherNetworkAnswersFalse) {
 }
 
 TEST_F(AdsManagerTest, InTheMainSceneTheFreeCoinsMenuTakesTheAnswerAndTheReward) {
-    AdsManager& ads = Load(AdsManager::kMainScene);
+    AdsManager& ads = Load(gw::MenuManager::kMainScene);
     h.RunFrames(3);
     ads.IsVideoRewardAvailable();
     ads.ShowVideoReward(4);

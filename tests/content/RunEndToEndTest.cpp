@@ -104,7 +104,7 @@ TEST_F(RunEndToEndTest, AScriptedRunFliesUsesAWeaponMeetsItsBossAndGoesOnToStage
     EXPECT_EQ(plane.activeWeapon.Get(), plane.weaponBomb.Get());
     ASSERT_TRUE(h.RunUntil([&plane] { return !plane.activeWeapon; }, 5.0f));
     EXPECT_FALSE(plane.weaponBomb->activeSelf());
-    EXPECT_EQ(plane.dontSlowTime, PlaneManager::kSlowTimeAllowed);
+    EXPECT_EQ(plane.dontSlowTime, gw::SlowTime::Allowed);
 
     // Lift again, then hold: back to normal speed.
     h.Press(540.0f, 300.0f);
@@ -168,7 +168,7 @@ TEST_F(RunEndToEndTest, ARunLostTwiceOffersToKeepPlayingOnceThenEndsOnTheGameOve
     ASSERT_GT(TovikPlane::health, 0);
     TovikPlane::Instance()->TakeDamage(kToughPlane);
     EXPECT_EQ(TovikPlane::health, 0);
-    EXPECT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupKeepPlaying);
+    EXPECT_EQ(PopUpHandler::popupType, gw::PopupType::KeepPlaying);
     EXPECT_EQ(CurrentScreen(), popUps().keepPlayingMenu.Get());
     EXPECT_FALSE(plane.gameActive);
     const int price = gw::KeepPlayingPrice(LevelGenerator::terrainsPassed, 1);
@@ -187,7 +187,7 @@ TEST_F(RunEndToEndTest, ARunLostTwiceOffersToKeepPlayingOnceThenEndsOnTheGameOve
 
     // The second loss: no offer this time, the game over with the records saved.
     TovikPlane::Instance()->TakeDamage(kToughPlane);
-    EXPECT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupGameOver);
+    EXPECT_EQ(PopUpHandler::popupType, gw::PopupType::GameOver);
     EXPECT_EQ(CurrentScreen(), popUps().gameOverMenu.Get());
     EXPECT_EQ(TovikPlane::highScore, TovikPlane::score);
     EXPECT_EQ(Find(PopUpHandler::kGameOverScoreText).GetComponent<platform::Text>()->text,
@@ -201,7 +201,7 @@ TEST_F(RunEndToEndTest, ARunLostTwiceOffersToKeepPlayingOnceThenEndsOnTheGameOve
 
     // The game-over screen stays; nothing reopens the offer.
     h.Run(1.0f);
-    EXPECT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupGameOver);
+    EXPECT_EQ(PopUpHandler::popupType, gw::PopupType::GameOver);
 }
 
 }  // namespace

@@ -191,7 +191,7 @@ TEST(RecordedHighestStage, CountsOnlyWhenBothShadowsAgree) {
     };
     for (const Case& c : cases) {
         platform::Preferences prefs;
-        if (c.stored) prefs.SetInt(gw::TovikPlane::kMaxStageKey, *c.stored);
+        if (c.stored) prefs.SetInt(gw::kMaxStageKey, *c.stored);
         if (c.shadowA) prefs.SetInt(gw::kMaxStageShadowKeyA, *c.shadowA);
         if (c.shadowB) prefs.SetInt(gw::kMaxStageShadowKeyB, *c.shadowB);
         EXPECT_EQ(gw::RecordedHighestStage(prefs), c.expected) << c.what;

@@ -213,7 +213,9 @@ class BackKeyTable : public ::testing::TestWithParam<BackKeyCase> {};
 
 TEST_P(BackKeyTable, DispatchesOnThePopUpState) {
     const BackKeyCase& c = GetParam();
-    EXPECT_EQ(gw::BackKeyActionFor(c.popupType, c.dontSlowTime), c.action);
+    // The table gives the states by their numbers, as the scenes know them.
+    EXPECT_EQ(gw::BackKeyActionFor(static_cast<gw::PopupType>(c.popupType), static_cast<gw::SlowTime>(c.dontSlowTime)),
+              c.action);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -264,7 +266,7 @@ TEST_F(PlaneManagerTest, TheStartCircleTapStartsMusicScrollAndShooting) {
     PlaneManager& controller = Load();
     EXPECT_FALSE(controller.gameActive);
     EXPECT_FALSE(controller.isShooting);
-    EXPECT_EQ(controller.dontSlowTime, PlaneManager::kSlowTimeNotNow);
+    EXPECT_EQ(controller.dontSlowTime, gw::SlowTime::NotNow);
     EXPECT_FALSE(gw::GameManager::canMove);
     EXPECT_FALSE(MusicPlaying());
     LaunchCounter main(controller.bulletPool.Get());
@@ -280,7 +282,7 @@ TEST_F(PlaneManagerTest, TheStartCircleTapStartsMusicScrollAndShooting) {
     EXPECT_TRUE(gw::GameManager::canMove);
     EXPECT_TRUE(MusicPlaying());
     EXPECT_FALSE(gw::LevelGenerator::checkpoint);
-    EXPECT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupPlay);
+    EXPECT_EQ(PopUpHandler::popupType, gw::PopupType::Play);
     // The circle cannot be tapped twice.
     GameObject& circle = Find(PlaneManager::kStartCircle);
     EXPECT_FALSE(circle.GetComponent<platform::BoxCollider>()->enabled());
@@ -292,7 +294,7 @@ TEST_F(PlaneManagerTest, TheStartCircleTapStartsMusicScrollAndShooting) {
     }
     EXPECT_GT(main.launches(), 1);
     EXPECT_GT(Rig().transform().position().y, rigY + 3.0f) << "the scroll climbs";
-    EXPECT_EQ(controller.dontSlowTime, PlaneManager::kSlowTimeAllowed) << "0.5 s after the start";
+    EXPECT_EQ(controller.dontSlowTime, gw::SlowTime::Allowed) << "0.5 s after the start";
     h.Run(1.0f);
     EXPECT_EQ(GameObject::Find(PlaneManager::kStartCircle), nullptr) << "hidden 1.6 s after the tap";
     EXPECT_EQ(GameObject::Find(PlaneManager::kShopAndClouds), nullptr) << "gone 2 s after the start";
@@ -518,10 +520,10 @@ TEST_F(PlaneManagerTest, FingerControlKeepsThePlaneInsideItsLimits) {
 }
 
 TEST_F(PlaneManagerTest, ParallelControlMovesByTheDragScaledToTheScreenHeight) {
-    PlaneManager& controller = Load({.controlType = PlaneManager::kParallelControl});
+    PlaneManager& controller = Load({.controlType = gw::ControlType::Parallel});
     StartPlay();
     gw::GameManager::canMove = false;
-    ASSERT_EQ(PlaneManager::controlType, PlaneManager::kParallelControl);
+    ASSERT_EQ(PlaneManager::controlType, gw::ControlType::Parallel);
     h.Press(300.0f, 300.0f);
     const Vector3 before = controller.transform().localPosition;
     // A tenth of the screen height up and to the right.
@@ -596,7 +598,7 @@ TEST_F(PlaneManagerTest, LiftingTheFingerSlowsTimeAndHoldingItAHundredthOfASecon
     EXPECT_GE(frames, 7);
     EXPECT_LE(frames, 8);
     EXPECT_TRUE(controller.normalTime);
-    EXPECT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupPlay);
+    EXPECT_EQ(PopUpHandler::popupType, gw::PopupType::Play);
     EXPECT_FALSE(SlowTimeScreenOpen()) << "back to the in-run display";
 }
 
@@ -626,7 +628,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          c.EnablePlayer();
                                      }},
                       NoSlowTimeCase{"in the boss intro", [](PlaneManager& c) { c.bossTimePart = true; }},
-                      NoSlowTimeCase{"once a boss is down", [](PlaneManager& c) { c.dontSlowTime = 2; }}));
+                      NoSlowTimeCase{"once a boss is down", [](PlaneManager& c) { c.dontSlowTime = gw::SlowTime::NotThisStage; }}));
 
 TEST_F(PlaneManagerTest, LiftingTheFingerBeforeTheRunStartsDoesNotSlowTime) {
     Load();
@@ -642,7 +644,7 @@ TEST_F(PlaneManagerTest, BackFromPauseToTheWeaponScreenAHeldTouchStillReturnsToN
     EnterSlowTime();
     h.Back();
     EXPECT_EQ(timeScale(), 0.0f);
-    EXPECT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupPause);
+    EXPECT_EQ(PopUpHandler::popupType, gw::PopupType::Pause);
     EXPECT_TRUE(controller.menuIsActive);
 
     // A touch on the pause screen leaves it standing.
@@ -653,7 +655,7 @@ TEST_F(PlaneManagerTest, BackFromPauseToTheWeaponScreenAHeldTouchStillReturnsToN
 
     h.Back();
     EXPECT_FLOAT_EQ(timeScale(), PlaneManager::kSlowTimeScale);
-    EXPECT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupWeaponScreenFromPause);
+    EXPECT_EQ(PopUpHandler::popupType, gw::PopupType::WeaponScreenFromPause);
     EXPECT_TRUE(SlowTimeScreenOpen());
 
     EXPECT_NE(FramesToNormalTime(20), -1);
@@ -670,12 +672,12 @@ TEST_F(PlaneManagerTest, BackKeyInPlayPausesUnlessAWeaponRuns) {
     controller.StartTesla();
     h.Back();
     EXPECT_FLOAT_EQ(timeScale(), 1.0f);
-    EXPECT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupPlay);
+    EXPECT_EQ(PopUpHandler::popupType, gw::PopupType::Play);
     h.Run(4.0f);
-    ASSERT_EQ(controller.dontSlowTime, PlaneManager::kSlowTimeAllowed);
+    ASSERT_EQ(controller.dontSlowTime, gw::SlowTime::Allowed);
     h.Back();
     EXPECT_EQ(timeScale(), 0.0f);
-    EXPECT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupPause);
+    EXPECT_EQ(PopUpHandler::popupType, gw::PopupType::Pause);
 }
 
 TEST_F(PlaneManagerTest, TheBackKeyIsIgnoredInTheBossIntroAndAfterTheBoss) {
@@ -713,16 +715,16 @@ TEST_P(BackKeyBeforePlay, DoesNothingInAnyPopUpState) {
     platform::Destroy(*PopUpHandler::Instance());
     h.RunFrames(1);
     ASSERT_EQ(PopUpHandler::Instance(), nullptr);
-    PopUpHandler::popupType = state;
+    PopUpHandler::popupType = static_cast<gw::PopupType>(state);
     // Even with slow time allowed, which is what lets the back key pause play.
-    controller.dontSlowTime = PlaneManager::kSlowTimeAllowed;
+    controller.dontSlowTime = gw::SlowTime::Allowed;
     const int asked = InterstitialRequests();
 
     h.Back();
     h.RunFrames(1);
     EXPECT_FLOAT_EQ(timeScale(), 1.0f);
     EXPECT_FALSE(controller.menuIsActive);
-    EXPECT_EQ(PopUpHandler::popupType, state);
+    EXPECT_EQ(PopUpHandler::popupType, static_cast<gw::PopupType>(state));
     EXPECT_EQ(InterstitialRequests(), asked);
     EXPECT_EQ(h.engine().sceneLoads().size(), 1u);
 }
@@ -741,7 +743,7 @@ TEST_F(PlaneManagerTest, ALaserFromTheWeaponScreenRunsFiveSecondsThenDrawsBackBe
     EXPECT_TRUE(laser.activeSelf());
     EXPECT_EQ(controller.activeWeapon.Get(), &laser);
     EXPECT_FALSE(controller.isShooting);
-    EXPECT_EQ(controller.dontSlowTime, PlaneManager::kSlowTimeNotNow);
+    EXPECT_EQ(controller.dontSlowTime, gw::SlowTime::NotNow);
 
     RunGame(5.0);
     auto* launch = laser.transform().GetChild(0).gameObject().GetComponent<platform::Animation>();
@@ -755,7 +757,7 @@ TEST_F(PlaneManagerTest, ALaserFromTheWeaponScreenRunsFiveSecondsThenDrawsBackBe
     RunGame(0.25);
     EXPECT_FALSE(laser.activeSelf());
     EXPECT_EQ(controller.activeWeapon.Get(), nullptr);
-    EXPECT_EQ(controller.dontSlowTime, PlaneManager::kSlowTimeAllowed);
+    EXPECT_EQ(controller.dontSlowTime, gw::SlowTime::Allowed);
 }
 
 TEST_F(PlaneManagerTest, TheGunsResumeAfterAWeaponOnlyIfThePlaneIsAlive) {
@@ -784,10 +786,10 @@ TEST_F(PlaneManagerTest, StartingAWeaponWhileAnotherRunsEndsTheRunningOneFirst) 
     RunGame(2.0);
     EXPECT_TRUE(blades.activeSelf());
     EXPECT_EQ(controller.activeWeapon.Get(), &blades);
-    EXPECT_EQ(controller.dontSlowTime, PlaneManager::kSlowTimeNotNow);
+    EXPECT_EQ(controller.dontSlowTime, gw::SlowTime::NotNow);
     RunGame(6.8);
     EXPECT_FALSE(blades.activeSelf());
-    EXPECT_EQ(controller.dontSlowTime, PlaneManager::kSlowTimeAllowed);
+    EXPECT_EQ(controller.dontSlowTime, gw::SlowTime::Allowed);
 }
 
 TEST_F(PlaneManagerTest, TheSameWeaponStartedAgainRunsItsFullTimeFromTheSecondStart) {
@@ -943,7 +945,7 @@ TEST_F(PlaneManagerTest, TheFlyInRisesFromBelowTheViewBlinksAndCannotRunTwiceAtO
     controller.DisablePlayer();
     controller.EnablePlayer();
     EXPECT_TRUE(controller.flyInRunning());
-    EXPECT_EQ(controller.dontSlowTime, PlaneManager::kSlowTimeNotNow);
+    EXPECT_EQ(controller.dontSlowTime, gw::SlowTime::NotNow);
     // Placed 23 below the rig; its first step is taken at once.
     const Vector3 rig = Rig().transform().position();
     EXPECT_FLOAT_EQ(controller.transform().position().y, rig.y - 23.0f + 0.2f);
@@ -973,7 +975,7 @@ TEST_F(PlaneManagerTest, TheFlyInRisesFromBelowTheViewBlinksAndCannotRunTwiceAtO
     h.Run(1.0f);
     EXPECT_TRUE(controller.GetComponent<platform::Collider2D>()->enabled());
     EXPECT_FALSE(controller.flyInRunning());
-    EXPECT_EQ(controller.dontSlowTime, PlaneManager::kSlowTimeAllowed);
+    EXPECT_EQ(controller.dontSlowTime, gw::SlowTime::Allowed);
     // Done: the next comeback may run.
     controller.DisablePlayer();
     controller.EnablePlayer();
@@ -989,13 +991,13 @@ TEST_F(PlaneManagerTest, ArmorLooksPutOnTheArmorSprites) {
 }
 
 TEST_F(PlaneManagerTest, TheControlTypeComesFromTheStoreAtEachSceneStart) {
-    Load({.controlType = PlaneManager::kParallelControl});
-    EXPECT_EQ(PlaneManager::controlType, PlaneManager::kParallelControl);
+    Load({.controlType = gw::ControlType::Parallel});
+    EXPECT_EQ(PlaneManager::controlType, gw::ControlType::Parallel);
     h.prefs().DeleteKey(PlaneManager::kControlTypeKey);
-    PlaneManager::controlType = PlaneManager::kFingerControl;
+    PlaneManager::controlType = gw::ControlType::Finger;
     EXPECT_TRUE(h.LoadScene(1));
     h.RunFrames(1);
-    EXPECT_EQ(PlaneManager::controlType, PlaneManager::kFingerControl) << "without the key it stays";
+    EXPECT_EQ(PlaneManager::controlType, gw::ControlType::Finger) << "without the key it stays";
 }
 
 }  // namespace

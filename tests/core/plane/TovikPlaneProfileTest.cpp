@@ -474,7 +474,7 @@ TEST_P(DamageForTagTest, ReadsTheProfileAtTheMomentOfContact) {
     TovikPlane::bladesDamage = 16;
     TovikPlane::bombDamage = 17;
 
-    const std::optional<gw::TagDamage> hit = gw::DamageForTag(platform::Name(GetParam().tag));
+    const std::optional<gw::TagDamage> hit = gw::DamageForTag(platform::Name(GetParam().tag), TovikPlane::Derived());
 
     ASSERT_EQ(hit.has_value(), GetParam().damage.has_value());
     if (!hit) return;

@@ -260,7 +260,7 @@ protected:
     float Fill(const char* bar) { return Object(bar).GetComponent<platform::Image>()->fillAmount(); }
     std::string TextOf(const char* path) { return Object(path).GetComponent<platform::Text>()->text; }
     int offers() { return Object("Canvas").GetComponent<KeepPlayingOffers>()->count; }
-    static int popupType() { return gw::PopUpHandler::popupType; }
+    static gw::PopupType popupType() { return gw::PopUpHandler::popupType; }
     SoundManager& sound() { return *SoundManager::Instance(); }
     static bool InState(const Ref<platform::Animator>& animator, const char* state) {
         return animator && animator->GetCurrentAnimatorStateInfo().IsName(state);
@@ -436,7 +436,7 @@ TEST_F(TovikPlaneTest, AnEnemyThatRamsThePlaneDiesShieldOrNot) {
         TovikPlane& plane = Load({.healthLvl = 1});
         plane.shieldActive = c.shield;
         // Set up out of reach first, so its hit points are its own.
-        GameObject& goblin = Spawn("GoblinPlane", kEnemyPlaneLayer, gw::Enemy::kTag, std::nullopt, {30, 0, 0});
+        GameObject& goblin = Spawn("GoblinPlane", kEnemyPlaneLayer, gw::kTagEnemy, std::nullopt, {30, 0, 0});
         auto& enemy = goblin.AddComponent<gw::Enemy>();
         h.RunFrames(1);
         enemy.health = c.enemyHealth;
@@ -480,7 +480,7 @@ TEST_F(TovikPlaneTest, DestroyedOnceThenKeepPlayingThenGameOver) {
     h.RunFrames(1);
     EXPECT_EQ(TovikPlane::numberOfKills, 1);
     EXPECT_EQ(offers(), 1);
-    EXPECT_NE(popupType(), gw::PopUpHandler::kPopupGameOver);
+    EXPECT_NE(popupType(), gw::PopupType::GameOver);
 
     // The scroll eases down to a stop, 0.2 a frame.
     h.RunFrames(25);
@@ -489,18 +489,18 @@ TEST_F(TovikPlaneTest, DestroyedOnceThenKeepPlayingThenGameOver) {
     plane.NewPlane();
     EXPECT_EQ(TovikPlane::health, 1000);
     EXPECT_TRUE(plane.damagedPlaneHolder->activeSelf());
-    EXPECT_EQ(popupType(), gw::PopUpHandler::kPopupPlay);  // the in-run display
+    EXPECT_EQ(popupType(), gw::PopupType::Play);  // the in-run display
     // A second payment does not bring the plane back twice.
-    gw::PopUpHandler::popupType = gw::PopUpHandler::kPopupKeepPlaying;
+    gw::PopUpHandler::popupType = gw::PopupType::KeepPlaying;
     plane.NewPlane();
-    EXPECT_EQ(popupType(), gw::PopUpHandler::kPopupKeepPlaying);
+    EXPECT_EQ(popupType(), gw::PopupType::KeepPlaying);
     h.RunFrames(20);
     EXPECT_FLOAT_EQ(scroll->speed, 3.0f);
 
     plane.TakeDamage(1000);
     EXPECT_EQ(TovikPlane::numberOfKills, 2);
     EXPECT_EQ(offers(), 1);
-    EXPECT_EQ(popupType(), gw::PopUpHandler::kPopupGameOver);
+    EXPECT_EQ(popupType(), gw::PopupType::GameOver);
 }
 
 TEST_F(TovikPlaneTest, ANewScrollEasingReplacesTheRunningOne) {
@@ -608,7 +608,7 @@ TEST_F(RepeatingDamageTest, TicksEveryTenthOfASecondWhileTheContactLasts) {
         EXPECT_EQ(LostAfter(seconds), ticks * kLaserDamage);
         laser.SetActive(false);
         EXPECT_EQ(LostAfter(1.0f), 0);
-        EXPECT_FALSE(TovikPlane::Instance()->continuousDamage);
+        EXPECT_FALSE(TovikPlane::Instance()->continuousDamage());
     }
 }
 
@@ -618,7 +618,7 @@ TEST_F(RepeatingDamageTest, AnotherColliderLeavingDoesNotEndIt) {
     GameObject& passer = Spawn("Cloud", 0, "Untagged", std::nullopt);
     h.RunFrames(3);
     passer.SetActive(false);  // its contact ends
-    EXPECT_TRUE(TovikPlane::Instance()->continuousDamage);
+    EXPECT_TRUE(TovikPlane::Instance()->continuousDamage());
     EXPECT_EQ(LostAfter(0.3f) + 10, 4 * kLaserDamage);
 }
 
@@ -659,14 +659,14 @@ TEST_F(RepeatingDamageTest, ShieldUpStartsNoRepeatingDamage) {
     plane.shieldActive = true;
     Laser("BossLaser");
     EXPECT_EQ(LostAfter(0.35f), 0);
-    EXPECT_FALSE(plane.continuousDamage);
+    EXPECT_FALSE(plane.continuousDamage());
 }
 
 TEST_F(RepeatingDamageTest, ClearingTheFlagEndsEveryRepeatingDamage) {
     TovikPlane& plane = Load({});
     Laser("GoblinLaser");
     h.RunFrames(2);
-    plane.continuousDamage = false;  // the jetpack goblin died
+    plane.EndContinuousDamage();  // the jetpack goblin died
     EXPECT_EQ(LostAfter(0.5f), 0);
     EXPECT_EQ(plane.laserContactCount(), 0u);
 }
@@ -888,7 +888,7 @@ TEST_F(TovikPlaneStageTest, DangerZoneThenOneDeathThenTheComebackThenGameOver) {
     EXPECT_TRUE(plane.isDown());
     EXPECT_EQ(TovikPlane::numberOfKills, 1);
     EXPECT_EQ(offers->count, 1);
-    EXPECT_NE(gw::PopUpHandler::popupType, gw::PopUpHandler::kPopupGameOver);
+    EXPECT_NE(gw::PopUpHandler::popupType, gw::PopupType::GameOver);
     EXPECT_FALSE(controller->gameActive);
     EXPECT_FALSE(plane.GetComponent<platform::Collider2D>()->enabled());
     plane.TakeDamage(400);
@@ -897,7 +897,7 @@ TEST_F(TovikPlaneStageTest, DangerZoneThenOneDeathThenTheComebackThenGameOver) {
     h.Run(2.0f);
     plane.NewPlane();
     EXPECT_EQ(TovikPlane::health, 1000);
-    EXPECT_EQ(gw::PopUpHandler::popupType, gw::PopUpHandler::kPopupPlay);
+    EXPECT_EQ(gw::PopUpHandler::popupType, gw::PopupType::Play);
     EXPECT_TRUE(controller->flyInRunning());
     h.Run(4.1f);  // the fly-in and the second after it
     EXPECT_TRUE(plane.GetComponent<platform::Collider2D>()->enabled());
@@ -906,7 +906,7 @@ TEST_F(TovikPlaneStageTest, DangerZoneThenOneDeathThenTheComebackThenGameOver) {
     plane.TakeDamage(1000);
     EXPECT_EQ(TovikPlane::numberOfKills, 2);
     EXPECT_EQ(offers->count, 1);
-    EXPECT_EQ(gw::PopUpHandler::popupType, gw::PopUpHandler::kPopupGameOver);
+    EXPECT_EQ(gw::PopUpHandler::popupType, gw::PopupType::GameOver);
 }
 
 TEST_F(TovikPlaneStageTest, StarsPayAndTheMagnetPullsAtTwentyFiveUnitsPerSecond) {

@@ -66,8 +66,8 @@ protected:
 
 struct BackKeyCase {
     const char* name;
-    int state;
-    int stateAfter;
+    gw::PopupType state;
+    gw::PopupType stateAfter;
     float timeScaleAfter;
 };
 
@@ -84,35 +84,38 @@ TEST_P(PopUpBackKeyTable, MovesThePopUpState) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, PopUpBackKeyTable,
-    ::testing::Values(BackKeyCase{"PlayPauses", 0, 2, 0.0f}, BackKeyCase{"WeaponScreenPauses", 1, 2, 0.0f},
-                      BackKeyCase{"PauseBackToSlowTime", 2, 1, 0.1f}, BackKeyCase{"OfferDeclined", 3, 4, 1.0f},
-                      BackKeyCase{"GameOverLeaves", 4, 4, 1.0f}, BackKeyCase{"ConfirmationCloses", 5, 2, 1.0f},
-                      BackKeyCase{"NoVideoCloses", 6, 3, 1.0f}),
+    ::testing::Values(BackKeyCase{"PlayPauses", gw::PopupType::Play, gw::PopupType::Pause, 0.0f},
+                      BackKeyCase{"WeaponScreenPauses", gw::PopupType::WeaponScreenFromPause, gw::PopupType::Pause, 0.0f},
+                      BackKeyCase{"PauseBackToSlowTime", gw::PopupType::Pause, gw::PopupType::WeaponScreenFromPause, 0.1f},
+                      BackKeyCase{"OfferDeclined", gw::PopupType::KeepPlaying, gw::PopupType::GameOver, 1.0f},
+                      BackKeyCase{"GameOverLeaves", gw::PopupType::GameOver, gw::PopupType::GameOver, 1.0f},
+                      BackKeyCase{"ConfirmationCloses", gw::PopupType::QuitConfirmation, gw::PopupType::Pause, 1.0f},
+                      BackKeyCase{"NoVideoCloses", gw::PopupType::NoVideo, gw::PopupType::KeepPlaying, 1.0f}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PopUpHandlerTest, BackKeyOnTheGameOverScreenLeavesForTheMainMenuAfterTheCurtain) {
     Play();
-    PopUpHandler::popupType = PopUpHandler::kPopupGameOver;
+    PopUpHandler::popupType = gw::PopupType::GameOver;
     h.Back();
     EXPECT_TRUE(popUps().leaving());
     RunGame(2.1);
     EXPECT_EQ(platform::SceneManager::GetActiveSceneName(), gw::MenuManager::kMainScene);
-    EXPECT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupQuitConfirmation);
+    EXPECT_EQ(PopUpHandler::popupType, gw::PopupType::QuitConfirmation);
 }
 
 TEST_F(PopUpHandlerTest, BackKeyAndBackgroundBeforePlayDoNothing) {
     Load();
-    ASSERT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupQuitConfirmation);
+    ASSERT_EQ(PopUpHandler::popupType, gw::PopupType::QuitConfirmation);
     h.Back();
     h.Back();
     h.Pause();
     h.RunFrames(1);
-    EXPECT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupQuitConfirmation);
+    EXPECT_EQ(PopUpHandler::popupType, gw::PopupType::QuitConfirmation);
     EXPECT_FLOAT_EQ(timeScale(), 1.0f);
 }
 
 TEST_F(PopUpHandlerTest, BackKeyBehindALaterStagesAutoStartDoesNotStallIt) {
-    PopUpHandler::popupType = PopUpHandler::kPopupPlay;  // carried over from the stage before
+    PopUpHandler::popupType = gw::PopupType::Play;  // carried over from the stage before
     StageSetup later;
     later.stage = 2;
     later.fromMenu = false;
@@ -126,15 +129,15 @@ TEST_F(PopUpHandlerTest, BackKeyBehindALaterStagesAutoStartDoesNotStallIt) {
 TEST_F(PopUpHandlerTest, BackgroundPausesPlayButNotAStageClearOrALostPlane) {
     Play();
     h.Pause();
-    EXPECT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupPause);
+    EXPECT_EQ(PopUpHandler::popupType, gw::PopupType::Pause);
     EXPECT_FLOAT_EQ(timeScale(), 0.0f);
     popUps().ResumeGameFromPause();
     EXPECT_FLOAT_EQ(timeScale(), 0.1f);
 
     popUps().progressQuit = true;
-    PopUpHandler::popupType = PopUpHandler::kPopupPlay;
+    PopUpHandler::popupType = gw::PopupType::Play;
     h.Pause();
-    EXPECT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupPlay);
+    EXPECT_EQ(PopUpHandler::popupType, gw::PopupType::Play);
 }
 
 // ----- the weapon screen
@@ -177,7 +180,7 @@ TEST_F(PopUpHandlerTest, ABoughtChargeIsUsableAtOnceAndUsingItReturnsToPlay) {
     popUps().UseBlades();
     EXPECT_EQ(TovikPlane::bladesWeaponNumber, 0);
     EXPECT_FLOAT_EQ(timeScale(), 1.0f);
-    EXPECT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupPlay);
+    EXPECT_EQ(PopUpHandler::popupType, gw::PopupType::Play);
     EXPECT_EQ(use.GetComponent<platform::Image>()->color, platform::Color::white());
 
     // No charge left: nothing starts.
@@ -191,13 +194,13 @@ TEST_F(PopUpHandlerTest, ABoughtChargeIsUsableAtOnceAndUsingItReturnsToPlay) {
 TEST_F(PopUpHandlerTest, KeepPlayingForStarsRevivesOnce) {
     Play(1000);
     KillPlane();
-    ASSERT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupKeepPlaying);
+    ASSERT_EQ(PopUpHandler::popupType, gw::PopupType::KeepPlaying);
     ASSERT_TRUE(popUps().keepPlayingOfferOpen());
     const int price = PopUpHandler::CalculateStarsForKeepPlaying();
     popUps().KeepPlaying();
     EXPECT_EQ(TovikPlane::stars, 1000 - price);
     EXPECT_EQ(TovikPlane::health, TovikPlane::healthStart);
-    EXPECT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupPlay);
+    EXPECT_EQ(PopUpHandler::popupType, gw::PopupType::Play);
     // Paying again (either button) buys nothing more.
     popUps().Ressurect();
     popUps().KeepPlaying();
@@ -220,7 +223,7 @@ TEST_F(PopUpHandlerTest, TooFewStarsForTheOfferChangeNothing) {
     popUps().Ressurect();
     EXPECT_EQ(TovikPlane::stars, 10);
     EXPECT_EQ(TovikPlane::health, 0);
-    EXPECT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupKeepPlaying);
+    EXPECT_EQ(PopUpHandler::popupType, gw::PopupType::KeepPlaying);
 }
 
 TEST_F(PopUpHandlerTest, AVideoRewardDuringTheOfferRevivesOnceAndALateOneDoesNothing) {
@@ -236,17 +239,17 @@ TEST_F(PopUpHandlerTest, AVideoRewardDuringTheOfferRevivesOnceAndALateOneDoesNot
 
     RunGame(4.0);  // the fly-in
     KillPlane();   // the second loss ends the run
-    ASSERT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupGameOver);
+    ASSERT_EQ(PopUpHandler::popupType, gw::PopupType::GameOver);
     Find("Canvas").SendMessage("WatchVideoCompleted", std::string("empty"));
     EXPECT_EQ(TovikPlane::health, 0);
-    EXPECT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupGameOver);
+    EXPECT_EQ(PopUpHandler::popupType, gw::PopupType::GameOver);
 }
 
 TEST_F(PopUpHandlerTest, ARewardAfterTheOfferWasDeclinedDoesNothing) {
     Play();
     KillPlane();
     h.Back();  // declined: game over
-    ASSERT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupGameOver);
+    ASSERT_EQ(PopUpHandler::popupType, gw::PopupType::GameOver);
     popUps().WatchVideoCompleted("empty");
     EXPECT_EQ(TovikPlane::health, 0);
 }
@@ -257,9 +260,9 @@ TEST_F(PopUpHandlerTest, NoVideoAfterOneWasOfferedShowsTheMessage) {
     h.engine().videoAds().SetDefaultFill(platform::AdLoadScript::Fail());
     h.engine().ads().SetDefaultLoad(platform::AdLoadScript::Fail());
     popUps().IsKeepPlayingVideoAvailable(false);
-    EXPECT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupNoVideo);
+    EXPECT_EQ(PopUpHandler::popupType, gw::PopupType::NoVideo);
     popUps().CloseNoVideoAvailablePopUp();
-    EXPECT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupKeepPlaying);
+    EXPECT_EQ(PopUpHandler::popupType, gw::PopupType::KeepPlaying);
 }
 
 // ----- game over and the ways out
@@ -270,7 +273,7 @@ TEST_F(PopUpHandlerTest, GameOverSavesTheHighScoreAndThePurseOnce) {
     TovikPlane::highScore = 500;  // a tie is a new high score
     TovikPlane::numberOfKills = TovikPlane::allowedKeepPlayingNumber;
     KillPlane();
-    ASSERT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupGameOver);
+    ASSERT_EQ(PopUpHandler::popupType, gw::PopupType::GameOver);
     EXPECT_TRUE(Find(PopUpHandler::kHighScoreStamp).activeSelf());
     std::optional<gw::Purse> stored = StoredPurse();
     ASSERT_TRUE(stored.has_value());

@@ -138,7 +138,7 @@ TEST_F(ScreenSwitchTest, ShowMenuByPanelName) {
         // Set after the start, so the texts must come from ShowMenu itself.
         gw::Shop::stars = 1234;
         gw::ShopNotificationClass::numberNotification = 3;
-        MenuManager::popupType = c.popupBefore;
+        MenuManager::popupType = static_cast<gw::MenuPopup>(c.popupBefore);
         Menu& previous = *Menus().CurrentMenu;
         Menu& shown = Panel(c.panel);
         ResetClick();
@@ -146,7 +146,7 @@ TEST_F(ScreenSwitchTest, ShowMenuByPanelName) {
         Menus().ShowMenu(&shown);
 
         EXPECT_EQ(Clicked(), c.click);
-        EXPECT_EQ(MenuManager::popupType, c.popupAfter);
+        EXPECT_EQ(static_cast<int>(MenuManager::popupType), c.popupAfter);
         EXPECT_EQ(Menus().CurrentMenu.Get(), &shown);
         EXPECT_TRUE(shown.gameObject().activeSelf());
         EXPECT_TRUE(shown.IsOpen());
@@ -168,7 +168,7 @@ TEST_F(ScreenSwitchTest, ShowMenuByPanelName) {
 
 TEST_F(ScreenSwitchTest, MissingPanelChangesNothing) {
     Start(content::kMainSceneName.data());
-    MenuManager::popupType = 2;
+    MenuManager::popupType = gw::MenuPopup::OtherPanel;
     ResetClick();
 
     Menus().ShowMenu(nullptr);
@@ -176,12 +176,12 @@ TEST_F(ScreenSwitchTest, MissingPanelChangesNothing) {
 
     EXPECT_EQ(Menus().CurrentMenu.Get(), &Panel("MainMenu"));
     EXPECT_TRUE(Panel("MainMenu").IsOpen());
-    EXPECT_EQ(MenuManager::popupType, 2);
+    EXPECT_EQ(MenuManager::popupType, gw::MenuPopup::OtherPanel);
     EXPECT_FALSE(Clicked());
 
     Menus().CloseMenu(&Panel("MainMenu"));
     EXPECT_FALSE(Panel("MainMenu").IsOpen());
-    EXPECT_EQ(MenuManager::popupType, 1);
+    EXPECT_EQ(MenuManager::popupType, gw::MenuPopup::MainMenu);
 }
 
 // ---------------------------------------------------------------- back key
@@ -216,14 +216,14 @@ TEST_F(ScreenSwitchTest, BackKeyInTheMainSceneByPopupType) {
             if (std::string(c.button).starts_with("ShopMenu")) Click("MainMenu/ButtonShop");
             Click(c.button);
         }
-        if (c.popupOverride != 0) MenuManager::popupType = c.popupOverride;
+        if (c.popupOverride != 0) MenuManager::popupType = static_cast<gw::MenuPopup>(c.popupOverride);
         const int shownBefore = InterstitialsShown();
         ResetClick();
 
         h().Back();
 
         EXPECT_EQ(Menus().CurrentMenu->gameObject().name, c.currentAfter);
-        EXPECT_EQ(MenuManager::popupType, c.popupAfter);
+        EXPECT_EQ(static_cast<int>(MenuManager::popupType), c.popupAfter);
         EXPECT_EQ(InterstitialsShown() - shownBefore, c.interstitials);
         EXPECT_EQ(Clicked(), c.click);
     }
@@ -233,7 +233,7 @@ TEST_F(ScreenSwitchTest, BackKeyTakesTheExplanationOutThenLeavesTheHangar) {
     Start("MainScene");
     Click("MainMenu/ButtonShop");
     Click("ShopMenu/ButtonExplanation");
-    EXPECT_EQ(MenuManager::popupType, 3);
+    EXPECT_EQ(MenuManager::popupType, gw::MenuPopup::Explanation);
     h().Run(0.5f);
     GameObject& popUp = Object("ShopMenu/ExplanationPopUp/AnimationHolder");
     EXPECT_FLOAT_EQ(popUp.transform().localPosition.y, 0.0f);  // in view
@@ -241,14 +241,14 @@ TEST_F(ScreenSwitchTest, BackKeyTakesTheExplanationOutThenLeavesTheHangar) {
     h().Back();
     const platform::AnimationState& arrival = (*popUp.GetComponent<platform::Animation>())[gw::Shop::kExplanationClip];
     EXPECT_LT(arrival.speed, 0.0f);
-    EXPECT_EQ(MenuManager::popupType, 2);
+    EXPECT_EQ(MenuManager::popupType, gw::MenuPopup::OtherPanel);
     h().Run(0.5f);
     EXPECT_LT(popUp.transform().localPosition.y, -1000.0f);  // out below the screen
     EXPECT_EQ(Menus().CurrentMenu.Get(), &Panel("ShopMenu"));
 
     h().Back();
     EXPECT_EQ(Menus().CurrentMenu.Get(), &Panel("MainMenu"));
-    EXPECT_EQ(MenuManager::popupType, 1);
+    EXPECT_EQ(MenuManager::popupType, gw::MenuPopup::MainMenu);
 }
 
 // ---------------------------------------------------------------- main scene start
@@ -310,12 +310,12 @@ TEST_F(ScreenSwitchTest, BadgeCountAndTheHangarButtonsCallForAttention) {
 TEST_F(ScreenSwitchTest, FirstStartOfTheMainMenuIsSilentAndAReturnClicksOnce) {
     Start("MainScene");
     EXPECT_FALSE(Clicked());
-    EXPECT_EQ(MenuManager::popupType, 1);
+    EXPECT_EQ(MenuManager::popupType, gw::MenuPopup::MainMenu);
 
-    MenuManager::popupType = 2;  // as the run's panels leave it
+    MenuManager::popupType = gw::MenuPopup::OtherPanel;  // as the run's panels leave it
     Start("MainScene");
     EXPECT_TRUE(Clicked());
-    EXPECT_EQ(MenuManager::popupType, 1);
+    EXPECT_EQ(MenuManager::popupType, gw::MenuPopup::MainMenu);
 }
 
 // ---------------------------------------------------------------- hangar and free stars
@@ -410,7 +410,7 @@ TEST_F(ScreenSwitchTest, MapSceneOpensNoPanelAtStart) {
 
         EXPECT_EQ(Panel("MapMenu").IsOpen(), !isMap);
         EXPECT_EQ(Clicked(), !isMap);
-        EXPECT_EQ(MenuManager::popupType, isMap ? 1 : 2);
+        EXPECT_EQ(static_cast<int>(MenuManager::popupType), isMap ? 1 : 2);
         EXPECT_FALSE(Object("Story").activeSelf());  // the listed objects go off in every scene
         EXPECT_TRUE(gw::PopUpHandler::gameStarted);
     }
@@ -437,7 +437,7 @@ TEST_F(ScreenSwitchTest, StageSceneStartClearsTheScreenOnLaterStagesOfARun) {
 
         EXPECT_EQ(Menus().CurrentMenu->gameObject().name, c.current);
         EXPECT_EQ(gw::PopUpHandler::gameStarted, c.gameStarted);
-        EXPECT_EQ(MenuManager::popupType, 2);
+        EXPECT_EQ(MenuManager::popupType, gw::MenuPopup::OtherPanel);
         h().Back();  // ignored outside the main scene
         EXPECT_EQ(Menus().CurrentMenu->gameObject().name, c.current);
     }

@@ -97,7 +97,7 @@ TEST(StageRulesForAnyKind, ABossOfAnyKindGetsNoBridge) {
     using Look = gw::MoveBg::stage;
     for (Look look : {Look::woods, Look::darkWoods}) {
         for (int last = 0; last <= 5; ++last) {
-            EXPECT_EQ(gw::BridgeFor(look, last, LevelGenerator::kAnyTerrainType), nullptr) << last;
+            EXPECT_EQ(gw::BridgeFor(look, last, gw::kAnyTerrainType), nullptr) << last;
         }
     }
 }
@@ -111,13 +111,13 @@ struct StoredStage {
 };
 
 void Store(platform::Preferences& prefs, const StoredStage& stored) {
-    if (stored.maxStage) prefs.SetInt(TovikPlane::kMaxStageKey, *stored.maxStage);
+    if (stored.maxStage) prefs.SetInt(gw::kMaxStageKey, *stored.maxStage);
     if (stored.shadowA) prefs.SetInt(gw::kMaxStageShadowKeyA, *stored.shadowA);
     if (stored.shadowB) prefs.SetInt(gw::kMaxStageShadowKeyB, *stored.shadowB);
 }
 
 void ExpectRecorded(const platform::Preferences& prefs, int stage) {
-    EXPECT_EQ(prefs.GetInt(TovikPlane::kMaxStageKey), stage);
+    EXPECT_EQ(prefs.GetInt(gw::kMaxStageKey), stage);
     EXPECT_EQ(prefs.GetInt(gw::kMaxStageShadowKeyA), stage + gw::kMaxStageShadowAddendA);
     EXPECT_EQ(prefs.GetInt(gw::kMaxStageShadowKeyB), stage + gw::kMaxStageShadowAddendB);
     EXPECT_EQ(gw::RecordedHighestStage(prefs), stage);
@@ -156,7 +156,7 @@ TEST(StageClearRules, HighestStageIsWrittenWithBothShadowKeysOnlyWhenItBeatsTheT
             ExpectRecorded(prefs, c.cleared);
         } else {
             EXPECT_EQ(gw::RecordedHighestStage(prefs), before);
-            EXPECT_EQ(prefs.HasKey(TovikPlane::kMaxStageKey), c.stored.maxStage.has_value());
+            EXPECT_EQ(prefs.HasKey(gw::kMaxStageKey), c.stored.maxStage.has_value());
         }
     }
 }
@@ -418,7 +418,7 @@ TEST_F(BossSummonsTest, AMissingTemplateIsLoggedAndTheStageGoesOnWithoutABoss) {
 
     EXPECT_FALSE(builder.currentBoss);
     EXPECT_TRUE(Log::Contains(LogLevel::Warning, "Boss/BossShipHOLDER1"));
-    EXPECT_EQ(builder.currentBossAvailableTerrainType, LevelGenerator::kAnyTerrainType);
+    EXPECT_EQ(builder.currentBossAvailableTerrainType, gw::kAnyTerrainType);
     EXPECT_EQ(LevelGenerator::currentBossShipLevel, 2);  // the appearance counts
 
     builder.SummonBoss();
@@ -432,7 +432,7 @@ TEST_F(BossSummonsTest, ABossThatDoesNotAnswerLeavesAnyTerrainKind) {
     h.engine().resources().Add("Boss/BossPlaneHOLDER1", [](GameObject&) {});
     LevelGenerator& builder = Load();
     ASSERT_TRUE(builder.currentBoss);
-    EXPECT_EQ(builder.currentBossAvailableTerrainType, LevelGenerator::kAnyTerrainType);
+    EXPECT_EQ(builder.currentBossAvailableTerrainType, gw::kAnyTerrainType);
 }
 
 TEST_F(BossSummonsTest, HideBossTextSwitchesTheBannersRendererOff) {
@@ -492,7 +492,7 @@ TEST_P(StageClearInScene, PaysTheBonusRecordsTheHighestStageAndSavesThePurseOnce
     if (c.record) {
         ExpectRecorded(saved, c.stage);
     } else {
-        EXPECT_EQ(saved.HasKey(TovikPlane::kMaxStageKey), c.stored.maxStage.has_value());
+        EXPECT_EQ(saved.HasKey(gw::kMaxStageKey), c.stored.maxStage.has_value());
         EXPECT_LT(gw::RecordedHighestStage(saved), c.stage + 1);
     }
 

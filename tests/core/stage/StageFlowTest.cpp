@@ -389,7 +389,7 @@ TEST_F(StripTest, BossTimeChainingFollowsTheBossKind) {
 
 TEST_F(StripTest, BossTimeChainingOfAnyKindFollowsTheLastPiece) {
     pieces = CycleStrip();
-    LevelGenerator& builder = Load(LevelGenerator::kAnyTerrainType);
+    LevelGenerator& builder = Load(gw::kAnyTerrainType);
     for (int i = 0; i < 4; ++i) {
         const int expected = (builder.activeTerrainProperties->TerrainType + 1) % 4;
         builder.RepositionSingleTerrainForBoss();

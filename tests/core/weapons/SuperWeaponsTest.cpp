@@ -14,6 +14,7 @@
 #include "core/weapons/Bomb.h"
 #include "core/weapons/Laser2D.h"
 #include "enemies/Enemy.h"
+#include "enemies/EnemyBullet.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
 #include "platform/BoxCollider2D.h"
@@ -49,7 +50,7 @@ class ShotProbe : public platform::Behaviour {
 public:
     int resets = 0;
     static void Methods(platform::MethodTable<ShotProbe>& table) {
-        table.Add(Bomb::kResetBullet, &ShotProbe::ResetBullet);
+        table.Add(gw::EnemyBullet::kResetBullet, &ShotProbe::ResetBullet);
     }
     void ResetBullet() { ++resets; }
 };
@@ -377,7 +378,7 @@ LaserScene BuildLaser(World& w, bool enemyTagged, bool withEnemyComponent = true
     plane.AddComponent<gw::PlaneManager>();
 
     GameObject& target = w.Create("Goblin", nullptr);
-    target.tag = enemyTagged ? Laser2D::kEnemyTag : "Untagged";
+    target.tag = enemyTagged ? gw::kTagEnemy : "Untagged";
     target.layer = content::LayerIndex(content::kLayerEnemyPlane);
     // Within reach: without a play area the ray ends 5 above the beam.
     target.transform().localPosition = {0.0f, 4.0f, 0.0f};
