@@ -9,6 +9,7 @@
 #include "core/ProcessState.h"
 #include "core/plane/TovikPlane.h"
 #include "core/profile/SaveStrings.h"
+#include "core/stage/StageRules.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyDamage.h"
 #include "enemies/EnemyHealthTables.h"
