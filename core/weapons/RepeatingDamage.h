@@ -19,8 +19,8 @@ inline constexpr float kRepeatingDamageInterval = 0.1f;
 // kRepeatingDamageInterval of game time until the last of its colliders has
 // left. A source touching with several colliders hurts at one rate; two
 // sources each keep their own rate, and neither's end stops the other. A
-// collider switched off, or whose object is inactive or gone, stops counting
-// at the next tick, before its exit arrives.
+// collider that is gone, switched off or inactive never counts at a tick,
+// even should its exit not have come yet.
 //
 // The target keeps one as a member and hands it its contacts:
 //
