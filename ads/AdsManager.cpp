@@ -113,11 +113,10 @@ void AdsManager::PayReward() {
         platform::Log::Warning("rewarded video paid, but no screen takes the reward");
         return;
     }
-    if (platform::SceneManager::GetActiveSceneName() == MenuManager::kMainScene) {
-        receiver->SendMessage(FreeCoins::kWatchVideoReward);
-    } else {
-        receiver->SendMessage(PopUpHandler::kWatchVideoCompleted, std::string(kRewardText));
-    }
+    // Both screens take the text "empty" and do not read it.
+    const bool mainScene = platform::SceneManager::GetActiveSceneName() == MenuManager::kMainScene;
+    const char* reward = mainScene ? FreeCoins::kWatchVideoReward : PopUpHandler::kWatchVideoCompleted;
+    receiver->SendMessage(reward, std::string(kRewardText));
 }
 
 }  // namespace gw

@@ -6,18 +6,15 @@ namespace gw {
 
 // The tags and layers of the game's colliders, spelled as the scenes spell
 // them. A component includes this to tell what touched it, without pulling in
-// the classes that own the objects. content/Layers.h numbers the layers and
-// says which of them meet.
+// the classes that own the objects. content/Layers.h numbers the layers, says
+// which of them meet, and puts what rays must pass through (pick-ups, the
+// rig's bars and what they wake) on the engine's "Ignore Raycast" layer.
 
 // ----- layers
 inline constexpr const char* kLayerPlayer = "Player";            // the plane, its shield and magnet
 inline constexpr const char* kLayerPlayerShot = "PlayerShot";    // the plane's shots and super weapons
 inline constexpr const char* kLayerEnemyPlane = "EnemyPlane";    // enemy bodies: a contact is a ram
 inline constexpr const char* kLayerEnemyBullet = "EnemyBullet";  // enemy and boss shots, lasers, weapon parts
-inline constexpr const char* kLayerPickUp = "PickUp";            // stars and power-ups
-// The rig's "Spawn" and "EnemyKill" bars and what they wake or clear: the
-// wave points and the ground groups' activators.
-inline constexpr const char* kLayerWaveTrigger = "WaveTrigger";
 
 // ----- the player's weapons, as their colliders carry them
 inline constexpr const char* kTagPlayerBullet = "PlayerBullet";

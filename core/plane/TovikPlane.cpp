@@ -15,6 +15,7 @@
 #include "enemies/Enemy.h"
 #include "enemies/EnemyBullet.h"
 #include "enemies/EnemyDamage.h"
+#include "enemies/Homming.h"
 #include "platform/Animation.h"
 #include "platform/Animator.h"
 #include "platform/Collider2D.h"
@@ -371,8 +372,12 @@ void TovikPlane::HitByEnemyBullet(Collider2D& other) {
         if (NameContains(object, EnemyDamage::kRocketMark)) {
             if (Transform* parent = object.transform().parent()) {
                 GameObject& rocket = parent->gameObject();
-                if (auto* animation = rocket.GetComponent<platform::Animation>()) animation->Play(Enemy::kDeathClip);
-                rocket.SendMessage(kAvoidAutoDestruction);
+                if (auto* animation = rocket.GetComponent<platform::Animation>()) animation->Play(Homming::kDeathClip);
+                // It stops steering at the plane, and its own countdown is off.
+                if (auto* homing = rocket.GetComponent<Homming>()) {
+                    homing->SetEnabled(false);
+                    homing->AvoidAutoDestruction();
+                }
             }
             SoundManager::Call(&SoundManager::Play_EnemyPlaneExplode);
         } else {

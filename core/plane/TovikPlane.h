@@ -7,6 +7,8 @@
 #include "core/ProcessState.h"
 #include "core/plane/TovikPlaneNames.h"
 #include "core/plane/TovikPlaneRules.h"
+#include "core/plane/TovikPlaneStatics.h"
+#include "core/profile/BalanceTables.h"
 #include "core/profile/SaveStrings.h"
 #include "core/weapons/RepeatingDamage.h"
 #include "platform/Behaviour.h"
@@ -24,48 +26,6 @@ class GameObject;
 }  // namespace platform
 
 namespace gw {
-
-class TovikPlane;
-
-// The player's profile and the run's counters, with their values at process
-// start. They outlive every scene, so a run carries them from stage to stage.
-struct TovikPlaneStatics {
-    // The star balance, the best score and the super-weapon charges.
-    Purse purse{};
-    int score = 0;
-    UpgradeLevels levels{};
-    // What the balance tables give for the levels: full health and armor,
-    // the damages and the power-up durations.
-    DerivedProfile derived{};
-    // Filled to full only when the profile is loaded or made new; in between
-    // only play changes them, so they carry over from stage to stage.
-    int health = 0;
-    int armor = 0;
-
-    float teslaDuration = 3;
-    float laserDuration = 5;
-    float bladesDuration = 7;
-    int teslaWeaponPrice = 400;
-    int laserWeaponPrice = 400;
-    int bladesWeaponPrice = 200;
-    int bombWeaponPrice = 600;
-
-    int enemyLevelIndex = 0;
-
-    // Power-up drops, advanced by the enemies as they die.
-    std::vector<int> collectables{};
-    int collectableNumber = 0;
-    int enemiesKilledFromLastCollectable = 0;
-    int generatedCollectable = 0;
-    int lastGeneratedCollectable = 0;
-
-    // Destructions of the plane in this run; the keep-playing offer is made
-    // while they do not exceed the allowed number.
-    int numberOfKills = 0;
-    int allowedKeepPlayingNumber = 1;
-
-    platform::SceneSingleton<TovikPlane> instance{};
-};
 
 // The player's plane in a stage scene, and the keeper of the player's profile.
 class TovikPlane : public platform::Behaviour, public TovikPlaneNames {
@@ -134,6 +94,21 @@ public:
 
     static constexpr int& numberOfKills = statics_.values.numberOfKills;
     static constexpr int& allowedKeepPlayingNumber = statics_.values.allowedKeepPlayingNumber;
+
+    // The balance tables under the names the rest of the game reads them by.
+    static constexpr const balance::LevelTable<int>& mainGunDamageValues = balance::mainGunDamageValues;
+    static constexpr const balance::LevelTable<int>& wingGunDamageValues = balance::wingGunDamageValues;
+    static constexpr const balance::LevelTable<int>& sideGunDamageValues = balance::sideGunDamageValues;
+    static constexpr const balance::LevelTable<int>& healthValues = balance::healthValues;
+    static constexpr const balance::LevelTable<int>& armorValues = balance::armorValues;
+    static constexpr const balance::LevelTable<float>& magnetDurationValues = balance::magnetDurationValues;
+    static constexpr const balance::LevelTable<float>& shieldDurationValues = balance::shieldDurationValues;
+    static constexpr const balance::LevelTable<float>& doubleStarsDurationValues =
+        balance::doubleStarsDurationValues;
+    static constexpr const balance::LevelTable<int>& bombDamageValues = balance::bombDamageValues;
+    static constexpr const balance::LevelTable<int>& laserDamageValues = balance::laserDamageValues;
+    static constexpr const balance::LevelTable<int>& teslaDamageValues = balance::teslaDamageValues;
+    static constexpr const balance::LevelTable<int>& bladesDamageValues = balance::bladesDamageValues;
 
     // Loads the profile from the two records, but only on stage 1 or on a run
     // just started from a menu; on any later stage the profile in memory

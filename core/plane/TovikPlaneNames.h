@@ -19,6 +19,8 @@ struct TovikPlaneNames {
     static constexpr const char* kDangerZone = "DangerZone";
     // The armor part of the display, hidden for a plane without armor.
     static constexpr const char* kArmorDisplay = "TovikArmor";
+    // The object the plane sits on; enemies that chase the plane find it by this name.
+    static constexpr const char* kHolderObject = "TovikPlaneGameplayHOLDER";
     // On the weapon screen (MenuManager::kSlowTimeScreen).
     static constexpr const char* kStageLabelPrefix = "Stage ";
     // Under the plane's first child.
@@ -40,8 +42,6 @@ struct TovikPlaneNames {
     static constexpr const char* kDangerZoneBlink = "DangerZoneBlink";
     static constexpr const char* kDangerZoneDefault = "Default";
     static constexpr const char* kDangerZoneStop = "StopBlink";
-    // Messages.
-    static constexpr const char* kAvoidAutoDestruction = "AvoidAutoDestruction";
 
     static constexpr float kDangerRatio = 0.1f;
     static constexpr float kHitFlashTime = 0.1f;
