@@ -9,10 +9,10 @@
 
 #include "content/stage/StageTable.h"
 #include "content/stage/TerrainPiece.h"
-#include "core/MoveBg.h"
-#include "core/PlaneManager.h"
-#include "core/PlaneManagerRules.h"
-#include "enemies/Enemy.h"
+#include "core/stage/MoveBg.h"
+#include "core/plane/PlaneManager.h"
+#include "core/plane/PlaneManagerRules.h"
+#include "enemies/EnemyRules.h"
 
 namespace content {
 

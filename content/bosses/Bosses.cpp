@@ -7,7 +7,7 @@
 #include "bosses/SummonBossAnimEvent.h"
 #include "content/ObjectBuilders.h"
 #include "content/bosses/BossTable.h"
-#include "core/LevelGenerator.h"
+#include "core/stage/LevelGenerator.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
 #include "platform/AnimationCurve.h"

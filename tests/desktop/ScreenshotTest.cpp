@@ -3,11 +3,11 @@
 #include <string>
 
 #include "bosses/BossStandIn.h"
-#include "core/GameManager.h"
-#include "core/LevelGenerator.h"
-#include "core/PlaneManager.h"
-#include "core/PopUpHandler.h"
-#include "core/TovikPlane.h"
+#include "core/stage/GameManager.h"
+#include "core/stage/LevelGenerator.h"
+#include "core/plane/PlaneManager.h"
+#include "core/screens/PopUpHandler.h"
+#include "core/plane/TovikPlane.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "core/PlaneManager.h"
-#include "core/PopUpHandler.h"
+#include "core/plane/PlaneManager.h"
+#include "core/screens/PopUpHandler.h"
 #include "core/ProcessState.h"
-#include "core/SaveStrings.h"
+#include "core/profile/SaveStrings.h"
 #include "platform/Behaviour.h"
 #include "platform/Input.h"
 #include "tests/desktop/WindowFixture.h"
@@ -97,7 +97,7 @@ protected:
     void LoadStage(platform::Harness& harness) {
         gw::WriteUpgradeRecord(harness.prefs(), {});
         gw::WritePurseRecord(harness.prefs(), {});
-        harness.prefs().SetInt(PlaneManager::kControlTypeKey, PlaneManager::kFingerControl);
+        harness.prefs().SetInt(PlaneManager::kControlTypeKey, static_cast<int>(gw::ControlType::Finger));
         gw::LevelGenerator::currentStage = 1;
         gw::LevelGenerator::checkpoint = true;
         ASSERT_TRUE(harness.LoadScene(1));
@@ -170,7 +170,7 @@ TEST_F(WindowInputTest, LosingTheFocusPausesTheRunAndGettingItBackResumesTheAppl
     h.RunFrames(1);
     EXPECT_TRUE(platform::Input::GetMouseButtonUp(0)) << "the finger is lifted when the window goes";
     h.Run(0.5f);
-    EXPECT_EQ(gw::PopUpHandler::popupType, gw::PopUpHandler::kPopupPause) << "the game shows its pause screen";
+    EXPECT_EQ(gw::PopUpHandler::popupType, gw::PopupType::Pause) << "the game shows its pause screen";
     EXPECT_FLOAT_EQ(timeScale(), 0.0f);
 
     // Minimised as well, and back: still in the background until the focus returns.
