@@ -37,10 +37,6 @@ GameObject* SnapObjectOf(MoveBg& piece) {
     return snap != nullptr ? &snap->gameObject() : nullptr;
 }
 
-// The boss hand-shake's messages.
-constexpr const char* kGetAvailableTerrainType = "GetAvailableTerrainType";
-constexpr const char* kAdjustSpeed = "AdjustSpeed";
-constexpr const char* kSetCameraOffsetY = "SetCameraOffsetY";
 // The plane controller's routine that brings normal time back.
 constexpr const char* kPlaneNormalTime = "NormalTime";
 
@@ -74,7 +70,7 @@ void LevelGenerator::Methods(platform::MethodTable<LevelGenerator>& table) {
     table.Add("SummoningBoss", &LevelGenerator::SummoningBoss)
         .Add("SummonBoss", &LevelGenerator::SummonBoss)
         .Add("CallBoss", &LevelGenerator::CallBoss)
-        .Add("PositionBoss", &LevelGenerator::PositionBoss)
+        .Add(kPositionBoss, &LevelGenerator::PositionBoss)
         .Add("StageClear", &LevelGenerator::StageClear)
         .Add("HideBossText", &LevelGenerator::HideBossText)
         .Add("RepositionSingleTerrainForBoss", &LevelGenerator::RepositionSingleTerrainForBoss)
@@ -84,8 +80,9 @@ void LevelGenerator::Methods(platform::MethodTable<LevelGenerator>& table) {
 void LevelGenerator::Awake() {
     instance_.Set(this);
     // A tutorial left half way (its boss talking) must not keep the stages'
-    // bosses from being called in.
+    // bosses from being called in, nor the hero from answering them.
     DialogTovik::noTutorial = true;
+    DialogTovik::tovikCanSpeak = true;
 }
 
 void LevelGenerator::Start() {

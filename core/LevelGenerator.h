@@ -44,6 +44,11 @@ public:
     static constexpr const char* kCheckpointHolder = "CheckpointHolder";  // shown only on a new highest stage
     // A slow-time screen that is up at the summons closes this much game time later.
     static constexpr float kNormalTimeDelay = 0.02f;
+    // The boss hand-shake's messages: to the boss, and "PositionBoss" back.
+    static constexpr const char* kGetAvailableTerrainType = "GetAvailableTerrainType";
+    static constexpr const char* kAdjustSpeed = "AdjustSpeed";
+    static constexpr const char* kSetCameraOffsetY = "SetCameraOffsetY";
+    static constexpr const char* kPositionBoss = "PositionBoss";
 
     // Run state: process lifetime, no scene load resets it.
     inline static int currentStage = 1;

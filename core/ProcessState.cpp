@@ -1,6 +1,7 @@
 #include "core/ProcessState.h"
 
 #include "ads/AdsManager.h"
+#include "bosses/BossStars.h"
 #include "bosses/DialogTovik.h"
 #include "core/Bullet.h"
 #include "core/GameManager.h"
@@ -40,6 +41,7 @@ void ResetProcessState() {
     SetEnemyWave::ResetStatics();
     Enemy::ResetStatics();
     DialogTovik::ResetStatics();
+    BossStars::ResetStatics();
 }
 
 }  // namespace gw

@@ -92,7 +92,8 @@ void BuildStageScene(World& world, MoveBg::stage look) {
     BuildCameraRig(world);
     BuildBossBanners(world, BuildGuiCamera(world).transform());
     BuildEnemySceneParts(world);
-    BuildLevelGenerator(world, look, kTerrainPieces);
+    BuildBossStars(world);
+    GiveWarpZone(BuildLevelGenerator(world, look, kTerrainPieces));
     BuildCanvas(world);
     BuildPlane(world);
 }

@@ -256,7 +256,7 @@ protected:
     void TearDown() override { Log::SetEcho(true); }
 
     void RegisterProbes() {
-        for (const content::BossStandInTemplate& boss : content::kBossStandIns) {
+        for (const content::BossTemplateEntry& boss : content::kBossTemplates) {
             const int kind = ProbeKind(boss.kind, boss.level);
             h.engine().resources().Add(content::BossTemplatePathOf(boss), [kind](GameObject& root) {
                 root.AddComponent<ProbeBoss>().terrainKind = kind;
