@@ -160,6 +160,7 @@ private:
     void StartLoadNewStage();
 
     int OpenWave(BossWave wave);
+    void WaveCleared(BossWave wave, bool& nextWaveDue);
     platform::Animation* AnimatedChild() const;
     static float Phase(BossPhase phase) { return PhaseSeconds(Family::kPhases, phase); }
     // Waits until `phase`'s time has passed since DestroyBoss.

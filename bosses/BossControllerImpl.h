@@ -290,14 +290,19 @@ void BossController<Family>::FireAway() {
 
 template <class Family>
 void BossController<Family>::EnableSecondWave() {
-    if (openWave_ != static_cast<std::uint8_t>(BossWave::First) || currentWave > 0) return;
-    secondWaveDue_ = true;
+    WaveCleared(BossWave::First, secondWaveDue_);
 }
 
 template <class Family>
 void BossController<Family>::EnableThirdWave() {
-    if (openWave_ != static_cast<std::uint8_t>(BossWave::Second) || currentWave > 0) return;
-    thirdWaveDue_ = true;
+    WaveCleared(BossWave::Second, thirdWaveDue_);
+}
+
+template <class Family>
+void BossController<Family>::WaveCleared(BossWave wave, bool& nextWaveDue) {
+    // Only the open wave, once all of it has fallen.
+    if (openWave_ != static_cast<std::uint8_t>(wave) || currentWave > 0) return;
+    nextWaveDue = true;
 }
 
 template <class Family>

@@ -99,11 +99,39 @@ constexpr float PhaseSeconds(const std::array<PhaseTime, kBossPhases>& phases, B
     return phases[static_cast<std::size_t>(phase)].seconds;
 }
 
+// When a destroyed boss does what, counted from DestroyBoss.
+struct DestructionTimes {
+    float explosionFades;
+    float warpZone;
+    float stageClear;
+    float handBack;
+};
+
+// A family's phase table: the arrival's wait and the waves' waits are the
+// same for the three bosses, the destruction's times are the family's.
+constexpr std::array<PhaseTime, kBossPhases> LifePhases(DestructionTimes destruction) {
+    return {{
+        {BossPhase::Arrival, 1.0f},
+        {BossPhase::FirstWave, 0.0f},
+        {BossPhase::SecondWave, 0.75f},
+        {BossPhase::ThirdWave, 0.75f},
+        {BossPhase::Destruction, 0.0f},
+        {BossPhase::ExplosionFades, destruction.explosionFades},
+        {BossPhase::WarpZone, destruction.warpZone},
+        {BossPhase::StageClear, destruction.stageClear},
+        {BossPhase::HandBack, destruction.handBack},
+    }};
+}
+
 // How a destroyed boss goes down.
 enum class DeathLook : std::uint8_t {
     DeathClip,  // plays its death clip and keeps riding with the camera
     Sinks,      // drops back in depth, stays where it is, clips stopped, the scroll eased down
 };
+
+// The ship and the tank go down the same way, on the same timeline.
+inline constexpr DestructionTimes kSinkingDestruction{
+    .explosionFades = 7.0f, .warpZone = 11.0f, .stageClear = 11.5f, .handBack = 12.5f};
 
 // Where the camera rig's depth goes when the rig is put back at the start.
 enum class RigDepth : std::uint8_t {

@@ -57,17 +57,8 @@ struct PlaneFamily {
 
     // The life's times: the waves' waits, then the destruction counted from
     // DestroyBoss.
-    static constexpr std::array<PhaseTime, kBossPhases> kPhases{{
-        {BossPhase::Arrival, 1.0f},
-        {BossPhase::FirstWave, 0.0f},
-        {BossPhase::SecondWave, 0.75f},
-        {BossPhase::ThirdWave, 0.75f},
-        {BossPhase::Destruction, 0.0f},
-        {BossPhase::ExplosionFades, 5.0f},
-        {BossPhase::WarpZone, 9.0f},
-        {BossPhase::StageClear, 9.5f},
-        {BossPhase::HandBack, 10.5f},
-    }};
+    static constexpr std::array<PhaseTime, kBossPhases> kPhases = LifePhases(
+        {.explosionFades = 5.0f, .warpZone = 9.0f, .stageClear = 9.5f, .handBack = 10.5f});
 
     // Arrival and destruction. The plane's arrival and movement sounds come
     // from its arrival clip's events.

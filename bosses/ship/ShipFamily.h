@@ -54,17 +54,7 @@ struct ShipFamily {
 
     // The life's times: the waves' waits, then the destruction counted from
     // DestroyBoss.
-    static constexpr std::array<PhaseTime, kBossPhases> kPhases{{
-        {BossPhase::Arrival, 1.0f},
-        {BossPhase::FirstWave, 0.0f},
-        {BossPhase::SecondWave, 0.75f},
-        {BossPhase::ThirdWave, 0.75f},
-        {BossPhase::Destruction, 0.0f},
-        {BossPhase::ExplosionFades, 7.0f},
-        {BossPhase::WarpZone, 11.0f},
-        {BossPhase::StageClear, 11.5f},
-        {BossPhase::HandBack, 12.5f},
-    }};
+    static constexpr std::array<PhaseTime, kBossPhases> kPhases = LifePhases(kSinkingDestruction);
 
     // Arrival and destruction: it sinks back, stays where it went down while
     // the view scrolls on, and the rig keeps its depth when it is put back.

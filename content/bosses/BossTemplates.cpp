@@ -37,7 +37,6 @@ using platform::GameObject;
 namespace {
 
 constexpr std::string_view kDamagedMark = "Damaged";
-constexpr std::string_view kDamageSpriteName = "BossHit";
 
 template <class Boss>
 struct FamilyOf;
@@ -110,8 +109,8 @@ void BuildLooks(GameObject& root, const BossLookValues& look) {
         if (full.find(kDamagedMark) != std::string::npos) drawn.SetEnabled(false);
         first = false;
     }
-    GameObject& lit = root.world().Create(std::string(kDamageSpriteName), &root.transform());
-    AddSprite(lit, kDamageSpriteName, look.bodySize).SetEnabled(false);
+    GameObject& lit = root.world().Create(gw::BossNames::kDamageSprite, &root.transform());
+    AddSprite(lit, gw::BossNames::kDamageSprite, look.bodySize).SetEnabled(false);
 }
 
 template <class Boss>

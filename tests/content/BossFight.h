@@ -77,6 +77,18 @@ inline int KillHittableParts(platform::GameObject& boss) {
     return static_cast<int>(parts.size());
 }
 
+// Hits the open parts of the stage's boss, frame after frame, until it goes down.
+inline bool BeatTheBoss(platform::Harness& h, const gw::LevelGenerator& builder, float limit) {
+    return h.RunUntil(
+        [&builder] {
+            platform::GameObject* boss = builder.currentBoss.Get();
+            if (boss == nullptr) return false;
+            KillHittableParts(*boss);
+            return View(boss)->dying;
+        },
+        limit);
+}
+
 // Runs until the stage is cleared and answers what the clear's own frame
 // added to the score (the stage bonus); nullopt when it was not cleared in
 // time. Stars and kills of the frames before do not count.

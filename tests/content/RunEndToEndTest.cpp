@@ -64,18 +64,6 @@ protected:
     static std::optional<boss_fight::BossView> Boss(LevelGenerator& builder) {
         return boss_fight::View(builder.currentBoss.Get());
     }
-
-    // Hits the boss's open parts, from the test, until it goes down.
-    bool BeatTheBoss(LevelGenerator& builder) {
-        return h.RunUntil(
-            [&builder] {
-                GameObject* boss = builder.currentBoss.Get();
-                if (boss == nullptr) return false;
-                boss_fight::KillHittableParts(*boss);
-                return Boss(builder)->dying;
-            },
-            30.0f);
-    }
 };
 
 TEST_F(RunEndToEndTest, AScriptedRunFliesUsesAWeaponMeetsItsBossAndGoesOnToStageTwo) {
@@ -141,7 +129,7 @@ TEST_F(RunEndToEndTest, AScriptedRunFliesUsesAWeaponMeetsItsBossAndGoesOnToStage
     // kill muddles the bonus.
     plane.isShooting = false;
     h.RunFrames(2);
-    ASSERT_TRUE(BeatTheBoss(builder));
+    ASSERT_TRUE(boss_fight::BeatTheBoss(h, builder, 30.0f));
     EXPECT_EQ(boss_fight::RunToTheStageClear(h, builder, 15.0f), 200 * 1);
     ASSERT_TRUE(builder.stageCleared);
 

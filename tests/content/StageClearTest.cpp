@@ -56,18 +56,6 @@ protected:
     static std::optional<boss_fight::BossView> Boss(LevelGenerator& builder) {
         return boss_fight::View(builder.currentBoss.Get());
     }
-
-    // Hits the boss's open parts until it goes down.
-    bool BeatTheBoss(LevelGenerator& builder) {
-        return h.RunUntil(
-            [&builder] {
-                GameObject* boss = builder.currentBoss.Get();
-                if (boss == nullptr) return false;
-                boss_fight::KillHittableParts(*boss);
-                return Boss(builder)->dying;
-            },
-            30.0f);
-    }
 };
 
 TEST_F(StageClearTest, ARunReachesItsBossClearsTheStageAndGoesOnToStageTwo) {
@@ -102,7 +90,7 @@ TEST_F(StageClearTest, ARunReachesItsBossClearsTheStageAndGoesOnToStageTwo) {
     // The test beats the boss part by part, as the plane's guns would.
     plane.isShooting = false;  // no kill of the waves muddles the bonus
     h.RunFrames(2);
-    ASSERT_TRUE(BeatTheBoss(builder));
+    ASSERT_TRUE(boss_fight::BeatTheBoss(h, builder, 30.0f));
     h.RunFrames(1);
     EXPECT_TRUE(gw::PopUpHandler::Instance()->bossDestroyed);
     EXPECT_EQ(boss_fight::RunToTheStageClear(h, builder, 10.0f), 200);

@@ -403,10 +403,13 @@ TEST_F(BossSummonsTest, WhileTheTutorialTalksTheBannerDoesNotCallTheBoss) {
     EXPECT_EQ(Steps().size(), 1u);
 }
 
-TEST_F(BossSummonsTest, AGameplaySceneSetsNoTutorialBackWhenItStarts) {
-    gw::DialogTovik::noTutorial = false;  // a tutorial left while its boss talked
+TEST_F(BossSummonsTest, AGameplaySceneSetsTheTutorialsDialogFlagsBackWhenItStarts) {
+    // A tutorial left while its boss talked, before the hero could answer.
+    gw::DialogTovik::noTutorial = false;
+    gw::DialogTovik::tovikCanSpeak = false;
     LevelGenerator& builder = Load();
     EXPECT_TRUE(gw::DialogTovik::noTutorial);
+    EXPECT_TRUE(gw::DialogTovik::tovikCanSpeak);
     builder.SummonBoss();
     RunThroughTheBanner();
     EXPECT_TRUE(builder.bossCalled());
