@@ -69,7 +69,9 @@ void BossController<Family>::Start() {
     // 5.
     camera = platform::Camera::main();
     healthBar = platform::GameObject::Find(BossNames::kHealthBarObject);
-    if (!healthBar) platform::Log::Warning(gameObject().name + ": no \"" + BossNames::kHealthBarObject + "\" to show the pool");
+    if (!healthBar) {
+        platform::Log::Warning(gameObject().name + ": no \"" + BossNames::kHealthBarObject + "\" to show the pool");
+    }
 
     // 6. The grade's waves; a grade outside 1..3 is the nearest one.
     const int grade = BossGrade(bossLevel);

@@ -56,7 +56,8 @@ struct FamilyOf<gw::BossTank> {
 // It comes down onto its place above the camera; "Ready" at the end opens fire.
 std::shared_ptr<const AnimationClip> ArrivalClip(const BossLookValues& look) {
     auto clip = std::make_shared<AnimationClip>(std::string(look.arrivalClip), look.arrivalLength);
-    clip->Animate("", AnimatedProperty::PositionY, AnimationCurve::Line(0.0f, look.arrivalDrop, look.arrivalLength, 0.0f));
+    clip->Animate("", AnimatedProperty::PositionY,
+                  AnimationCurve::Line(0.0f, look.arrivalDrop, look.arrivalLength, 0.0f));
     if (look.planeSoundEvents) {
         clip->AddEvent(0.0f, "BossPlaneArrival").AddEvent(look.arrivalLength, "BossPlaneMovement");
     }

@@ -155,8 +155,12 @@ void BuildBossBanners(platform::World& world, platform::Transform& guiCamera) {
     BuildBossDisplay(world, guiCamera);
 }
 
-void BuildBossStars(platform::World& world) { world.Create(std::string(kBossStarsObject)).AddComponent<gw::BossStars>(); }
+void BuildBossStars(platform::World& world) {
+    world.Create(std::string(kBossStarsObject)).AddComponent<gw::BossStars>();
+}
 
-void GiveWarpZone(LevelGenerator& builder) { builder.warpZonePrefab = platform::Resources::Load(kWarpZone.templatePath); }
+void GiveWarpZone(LevelGenerator& builder) {
+    builder.warpZonePrefab = platform::Resources::Load(kWarpZone.templatePath);
+}
 
 }  // namespace content

@@ -109,6 +109,15 @@ TEST_F(BossArenaTest, TheBossIsTintedOnlyFromStageTenInOneOfItsColours) {
     }
 }
 
+TEST_F(BossArenaTest, WithoutItsHealthBarTheBossStillSetsUpAndFights) {
+    Load(1, 1);
+    platform::Destroy(*GameObject::Find("BossHealthBar"));
+    h.RunFrames(1);
+    OpenFire();
+    EXPECT_TRUE(platform::Log::Contains(platform::LogLevel::Warning, "BossHealthBar"));
+    ASSERT_TRUE(BeatTheBoss());
+}
+
 TEST_F(BossArenaTest, ABossLevelOutsideOneToThreeIsTakenAsTheNearestGrade) {
     Load(1, 1);
     boss<BossPlane>().bossLevel = 0;
@@ -155,12 +164,16 @@ TEST_F(BossArenaTest, AfterOneSecondTheScrollEasesByAFifthAFrameThenTheBossIsPla
 
 TEST_F(BossArenaTest, AScrollAlreadyAtTheBossSpeedPlacesItAsTheSecondEnds) {
     Load(2, 1);  // the ship
+    // Asked while it was still active, before it was hidden.
+    EXPECT_EQ(builder().currentBossAvailableTerrainType, 2);
+    EXPECT_FALSE(bossObject().activeSelf());
     rig().speed = view().bgMovingSpeed;
     builder().CallBoss();
     h.RunFrames(FramesOf(1.0f) - 1);
     EXPECT_FALSE(view().bossCanMove);
     h.RunFrames(1);
     EXPECT_TRUE(view().bossCanMove);
+    EXPECT_EQ(boss<BossShip>().cameraOffsetY, 7);
     EXPECT_FLOAT_EQ(bossObject().transform().position().z, -21.0f);
     EXPECT_TRUE(gw::SoundManager::Instance()->bossShipMovement->isPlaying());
 }

@@ -24,7 +24,9 @@ using platform::GameObject;
 // Counts the "FireAway" that reach its object.
 struct FireAwayProbe : platform::Behaviour {
     int received = 0;
-    static void Methods(platform::MethodTable<FireAwayProbe>& table) { table.Add("FireAway", &FireAwayProbe::FireAway); }
+    static void Methods(platform::MethodTable<FireAwayProbe>& table) {
+        table.Add("FireAway", &FireAwayProbe::FireAway);
+    }
     void FireAway() { ++received; }
 };
 

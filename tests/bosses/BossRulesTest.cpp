@@ -211,7 +211,9 @@ TEST(BossDescriptors, PhaseTablesOfTheLife) {
 template <class Family>
 std::set<std::string> TintPaths() {
     std::set<std::string> paths;
-    for (const gw::TintPath& path : Family::kTint) paths.insert(std::string(path.holder) + "/" + std::string(path.sprite));
+    for (const gw::TintPath& path : Family::kTint) {
+        paths.insert(std::string(path.holder) + "/" + std::string(path.sprite));
+    }
     return paths;
 }
 

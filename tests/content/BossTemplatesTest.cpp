@@ -46,7 +46,8 @@ protected:
 };
 
 template <class Boss>
-void ExpectFamilyLayout(const GameObject& root, int level, const content::BossFamilyContent<typename Boss::Descriptor>& family) {
+void ExpectFamilyLayout(const GameObject& root, int level,
+                        const content::BossFamilyContent<typename Boss::Descriptor>& family) {
     const Boss* boss = root.GetComponent<Boss>();
     ASSERT_NE(boss, nullptr);
     const auto& grade = family.grades[static_cast<std::size_t>(level - 1)];
