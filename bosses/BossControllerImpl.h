@@ -270,7 +270,7 @@ void BossController<Family>::PlayArrival() {
         clips->Play();
         clips->PlayQueued(Family::kMovementClip);
     }
-    if constexpr (Family::kArrivalSound != nullptr) SoundManager::Call(Family::kArrivalSound);
+    if (Family::kArrivalSound != nullptr) SoundManager::Call(Family::kArrivalSound);
 }
 
 template <class Family>
