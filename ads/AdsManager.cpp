@@ -111,11 +111,9 @@ void AdsManager::PayReward() {
         platform::Log::Warning("rewarded video paid, but no screen takes the reward");
         return;
     }
-    if (platform::SceneManager::GetActiveSceneName() == kMainScene) {
-        receiver->SendMessage(kFreeCoinsReward);
-    } else {
-        receiver->SendMessage(kKeepPlayingReward, std::string(kRewardText));
-    }
+    // Both screens take the text "empty" and do not read it.
+    const bool mainScene = platform::SceneManager::GetActiveSceneName() == kMainScene;
+    receiver->SendMessage(mainScene ? kFreeCoinsReward : kKeepPlayingReward, std::string(kRewardText));
 }
 
 }  // namespace gw

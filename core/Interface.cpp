@@ -4,6 +4,7 @@
 #include "core/PlaneManager.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
@@ -52,8 +53,16 @@ void Interface::PauseGame() {
         return;
     }
     const platform::GameObject* screen = slowTimeScreen.Get();
-    const auto* tint = screen != nullptr ? screen->GetComponent<platform::SpriteRenderer>() : nullptr;
-    const bool slowTimeWasOn = tint != nullptr && tint->color.a != 0.0f;
+    // Its tint is a sprite's, or an interface picture's.
+    const platform::Color* tint = nullptr;
+    if (screen != nullptr) {
+        if (const auto* sprite = screen->GetComponent<platform::SpriteRenderer>()) {
+            tint = &sprite->color;
+        } else if (const auto* picture = screen->GetComponent<platform::Image>()) {
+            tint = &picture->color;
+        }
+    }
+    const bool slowTimeWasOn = tint != nullptr && tint->a != 0.0f;
     platform::Time::SetTimeScale(slowTimeWasOn ? PlaneManager::kSlowTimeScale : 1.0f);
     if (plane != nullptr) plane->gameActive = true;
     if (menu != nullptr) {

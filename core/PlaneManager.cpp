@@ -704,7 +704,12 @@ platform::Routine PlaneManager::MoveAndBlink() {
     GameObject* rig = cameraParent.Get();
     const Vector3 rigAt = rig != nullptr ? rig->transform().position() : Vector3{};
     self.SetPosition({rigAt.x, rigAt.y - kFlyInDrop, self.position().z});
-    const Vector3 target = self.position() + Vector3{0.0f, kFlyInRise, 0.0f};
+    // The target is held where the plane sits on its parent, the camera rig:
+    // the scroll comes back while the plane flies in, and a target fixed in
+    // the world would stay behind and pull the plane out of the view.
+    Transform* parent = self.parent();
+    const Vector3 worldTarget = self.position() + Vector3{0.0f, kFlyInRise, 0.0f};
+    const Vector3 target = parent != nullptr ? parent->InverseTransformPoint(worldTarget) : worldTarget;
     GameObject* first = FirstChild(gameObject());
     SetShown(planeChild.Get(), true);
     SetShown(ChildOf(first, kElipse), true);
@@ -713,7 +718,7 @@ platform::Routine PlaneManager::MoveAndBlink() {
     float t = 0.0f;
     for (int frame = 0;; ++frame) {
         // Once there it stays: the step never overshoots.
-        self.SetPosition(Vector3::MoveTowards(self.position(), target, kFlyInStep));
+        self.localPosition = Vector3::MoveTowards(self.localPosition, target, kFlyInStep);
         ShowBlinking(FlyInShows(frame));
         t += platform::Time::deltaTime() / kFlyInSeconds;
         if (t >= 1.0f) break;

@@ -13,6 +13,7 @@
 #include "enemies/Enemy.h"
 #include "enemies/EnemyBullet.h"
 #include "enemies/EnemyDamage.h"
+#include "enemies/Homming.h"
 #include "platform/Animation.h"
 #include "platform/Animator.h"
 #include "platform/Collider2D.h"
@@ -758,8 +759,12 @@ void TovikPlane::HitByEnemyBullet(Collider2D& other) {
         if (NameContains(object, kRocketMark)) {
             if (Transform* parent = object.transform().parent()) {
                 GameObject& rocket = parent->gameObject();
-                if (auto* animation = rocket.GetComponent<platform::Animation>()) animation->Play(kRocketDeathClip);
-                rocket.SendMessage(kAvoidAutoDestruction);
+                if (auto* animation = rocket.GetComponent<platform::Animation>()) animation->Play(Homming::kDeathClip);
+                // It stops steering at the plane, and its own countdown is off.
+                if (auto* homing = rocket.GetComponent<Homming>()) {
+                    homing->SetEnabled(false);
+                    homing->AvoidAutoDestruction();
+                }
             }
             SoundManager::Call(&SoundManager::Play_EnemyPlaneExplode);
         } else {

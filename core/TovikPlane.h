@@ -352,6 +352,8 @@ public:
     static constexpr const char* kDangerZone = "DangerZone";
     // The armor part of the display, hidden for a plane without armor.
     static constexpr const char* kArmorDisplay = "TovikArmor";
+    // The object the plane sits on; enemies that chase the plane find it by this name.
+    static constexpr const char* kHolderObject = "TovikPlaneGameplayHOLDER";
     // On the weapon screen (MenuManager::kSlowTimeScreen).
     static constexpr const char* kStageLabelPrefix = "Stage ";
     // Under the plane's first child.
@@ -363,16 +365,12 @@ public:
     static constexpr const char* kDeathClip = "TovikPlaneDeath";
     static constexpr const char* kStarCollectClip = "StarColect";
     static constexpr const char* kPowerUpCollectClip = "PowerUpCollect";
-    // A homing rocket's parent plays this when the rocket hits the plane.
-    static constexpr const char* kRocketDeathClip = "Death";
     // Animator states and trigger of the indicators and the danger zone.
     static constexpr const char* kIndicatorArrival = "IndicatorArrival";
     static constexpr const char* kIndicatorDeparting = "IndicatorDeparting";
     static constexpr const char* kDangerZoneBlink = "DangerZoneBlink";
     static constexpr const char* kDangerZoneDefault = "Default";
     static constexpr const char* kDangerZoneStop = "StopBlink";
-    // Messages.
-    static constexpr const char* kAvoidAutoDestruction = "AvoidAutoDestruction";
     // The in-run pop-ups sit on the canvas; until their keep-playing offer
     // lands it is asked for by name there.
     static constexpr const char* kPopUpsObject = "Canvas";

@@ -13,6 +13,7 @@
 #include "platform/AdNetwork.h"
 #include "platform/AnimationSystem.h"
 #include "platform/Input.h"
+#include "platform/InterfaceSystem.h"
 #include "platform/LayerMask.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/ObjectRegistry.h"
@@ -63,7 +64,7 @@ public:
     static Engine* TryCurrent() { return current_; }
 
     // One frame of `deltaTime` device seconds, in this order:
-    //   1. input is sampled;
+    //   1. input is sampled, and touches reach the interface's buttons;
     //   2. trigger contacts (when scaled time advances);
     //   3. Start of new components, then Update;
     //   4. due delayed calls, then routines;
@@ -102,6 +103,7 @@ public:
     RandomSource& random() { return random_; }
     Clock& clock() { return clock_; }
     InputState& input() { return input_; }
+    InterfaceSystem& interfaceSystem() { return interface_; }
     LayerTable& layers() { return layers_; }
     Physics2DWorld& physics2D() { return *physics2D_; }
     Physics3DWorld& physics3D() { return physics3D_; }
@@ -148,6 +150,7 @@ private:
     RandomSource random_;
     Clock clock_;
     InputState input_;
+    InterfaceSystem interface_;
 
     std::string activeSceneName_;
     int activeSceneIndex_ = -1;

@@ -116,7 +116,7 @@ inline constexpr BossDisplayValues kBossDisplay{
 };
 
 // The warp zone the destroyed boss opens in front of the camera: the
-// template "WarpZone", held by the stage flow object.
+// template "Boss/WarpZone", held by the stage flow object.
 struct WarpZoneValues {
     std::string_view templatePath;
     std::string_view sprite;
@@ -126,7 +126,7 @@ struct WarpZoneValues {
 };
 
 inline constexpr WarpZoneValues kWarpZone{
-    .templatePath = "WarpZone",
+    .templatePath = "Boss/WarpZone",
     .sprite = "WarpZone",
     .size = 9.0f,
     .clip = "WarpZoneSpin",

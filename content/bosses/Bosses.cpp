@@ -10,7 +10,6 @@
 #include "content/ObjectBuilders.h"
 #include "content/bosses/BossTable.h"
 #include "content/bosses/BossTemplates.h"
-#include "content/canvas/Panels.h"
 #include "core/LevelGenerator.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
@@ -18,7 +17,6 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
-#include "platform/Resources.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "platform/World.h"
@@ -159,8 +157,6 @@ void BuildBossStars(platform::World& world) {
     world.Create(std::string(kBossStarsObject)).AddComponent<gw::BossStars>();
 }
 
-void GiveWarpZone(LevelGenerator& builder) {
-    builder.warpZonePrefab = platform::Resources::Load(kWarpZone.templatePath);
-}
+
 
 }  // namespace content

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "content/bosses/Bosses.h"
+#include "content/bosses/BossTable.h"
 #include "content/canvas/Canvas.h"
+#include "content/canvas/PopUpPanels.h"
 #include "content/enemies/Enemies.h"
 #include "content/plane/Plane.h"
 #include "content/sound/SoundService.h"
@@ -18,6 +20,7 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Resources.h"
 #include "platform/World.h"
 
 namespace content {
@@ -77,6 +80,7 @@ LevelGenerator& BuildLevelGenerator(World& world, MoveBg::stage look, std::span<
     GameObject& builderObject = world.Create(kLevelGeneratorObject);
     auto& builder = builderObject.AddComponent<LevelGenerator>();
     builder.terenaUPocetku = kStageFamily.piecesInChain;
+    builder.warpZonePrefab = platform::Resources::Load(kWarpZone.templatePath);
     for (const TerrainPiece& piece : pieces) {
         const bool first = piece.name == LevelGenerator::kFirstPieceName;
         const platform::Vector3 position = first ? platform::Vector3{0.0f, kStageFamily.firstPieceY, 0.0f}
@@ -93,9 +97,10 @@ void BuildStageScene(World& world, MoveBg::stage look) {
     BuildBossBanners(world, BuildGuiCamera(world).transform());
     BuildEnemySceneParts(world);
     BuildBossStars(world);
-    GiveWarpZone(BuildLevelGenerator(world, look, kTerrainPieces));
+    BuildLevelGenerator(world, look, kTerrainPieces);
     BuildCanvas(world);
     BuildPlane(world);
+    BuildInterfaceControls(world);
 }
 
 void RegisterStageScenes(platform::Engine& engine) {

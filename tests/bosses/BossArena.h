@@ -68,7 +68,7 @@ protected:
             content::BuildCameraRig(w);
             content::BuildBossBanners(w, content::BuildGuiCamera(w).transform());
             content::BuildBossStars(w);
-            content::GiveWarpZone(content::BuildLevelGenerator(w, gw::MoveBg::stage::woods, strip));
+            content::BuildLevelGenerator(w, gw::MoveBg::stage::woods, strip);
         });
     }
     // The arena at `stage`, its boss made from the template of `level`.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,11 @@ struct TemplateCase {
     int level;
     gw::WaveSizes sizes;
 };
+
+void PrintTo(const TemplateCase& c, std::ostream* os) {
+    *os << "stage " << c.stage << ", grade " << c.level << ": waves " << c.sizes.first << ", " << c.sizes.second
+        << ", " << c.sizes.third;
+}
 
 class EveryTemplate : public BossArenaTest, public ::testing::WithParamInterface<TemplateCase> {};
 

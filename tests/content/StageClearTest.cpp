@@ -137,7 +137,8 @@ TEST_F(StageClearTest, ASlowTimeScreenUpAtTheSummonsClosesAMomentLater) {
     platform::Time::SetTimeScale(PlaneManager::kSlowTimeScale);
     plane.normalTime = false;
     PlaneManager::pressedAndHold = false;
-    if (gw::Interface* ui = gw::Interface::Instance()) ui->normalTime = false;
+    ASSERT_NE(gw::Interface::Instance(), nullptr);
+    gw::Interface::Instance()->normalTime = false;
 
     builder.SummonBoss();
     EXPECT_TRUE(PlaneManager::pressedAndHold);

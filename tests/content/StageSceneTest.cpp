@@ -24,6 +24,7 @@
 #include "platform/Ref.h"
 #include "platform/World.h"
 #include "tests/content/StageSceneFixture.h"
+#include "tests/content/StageScenePrinter.h"
 
 namespace {
 

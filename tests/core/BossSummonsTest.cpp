@@ -31,6 +31,7 @@
 #include "platform/Renderer.h"
 #include "platform/Text.h"
 #include "platform/World.h"
+#include "tests/ParamNames.h"
 
 namespace {
 
@@ -334,7 +335,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PreparationCase{4, {2, 2, 2}, "BossPlaneHOLDER2(Clone)", {3, 2, 2}},
                       PreparationCase{5, {2, 3, 2}, "BossShipHOLDER3(Clone)", {2, 3, 2}},
                       PreparationCase{6, {3, 3, 3}, "BossTankHOLDER3(Clone)", {3, 3, 3}},
-                      PreparationCase{7, {3, 2, 2}, "BossPlaneHOLDER3(Clone)", {3, 2, 2}}));
+                      PreparationCase{7, {3, 2, 2}, "BossPlaneHOLDER3(Clone)", {3, 2, 2}}),
+                         test_names::FromPrinted{});
 
 TEST_F(BossSummonsTest, BannerThenCallThenPlacementInTheHandShakesOrder) {
     RegisterProbes();
@@ -511,6 +513,6 @@ INSTANTIATE_TEST_SUITE_P(
                       StageClearCase{{"consistent 4", 4, 4 + A, 4 + B}, 4, false},
                       StageClearCase{{"consistent 4", 4, 4 + A, 4 + B}, 5, true},
                       StageClearCase{{"tampered 9", 9, 9 + A, 0}, 3, true}),
-    [](const auto& test) { return "Stage" + std::to_string(test.param.stage) + "_" + std::to_string(test.index); });
+    test_names::FromPrinted{});
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "platform/SpriteRenderer.h"
 #include "content/plane/Plane.h"
 #include "tests/core/PlaneStage.h"
+#include "tests/ParamNames.h"
 
 namespace {
 
@@ -39,33 +41,55 @@ using plane_stage::StageSetup;
 
 // ================================================================ rules
 
-struct IntervalCase {
-    Gun gun;
-    int level;
-    float interval;
+// Seconds between shots at every level 0 to 10, one row per gun.
+struct IntervalRow {
+    const char* gun;
+    Gun kind;
+    std::array<float, 11> seconds;
 };
 
-class FireIntervalTable : public ::testing::TestWithParam<IntervalCase> {};
+const char* GunName(Gun gun) {
+    switch (gun) {
+        case Gun::Main: return "Main";
+        case Gun::Wing: return "Wing";
+        case Gun::Side: return "Side";
+    }
+    return "?";
+}
+
+void PrintTo(const IntervalRow& row, std::ostream* os) { *os << row.gun << " gun"; }
+
+class FireIntervalTable : public ::testing::TestWithParam<IntervalRow> {};
 
 TEST_P(FireIntervalTable, TakesAFortiethOfASecondPerLevelExceptOnTheSideGuns) {
-    const IntervalCase& c = GetParam();
-    EXPECT_FLOAT_EQ(gw::FireIntervalFor(c.gun, c.level), c.interval);
+    const IntervalRow& row = GetParam();
+    for (int level = 0; level <= 10; ++level) {
+        EXPECT_NEAR(gw::FireIntervalFor(row.kind, level), row.seconds[static_cast<std::size_t>(level)], 1e-6f)
+            << row.gun << " gun interval at level " << level;
+    }
+    // A level out of range (a damaged record) reads as the nearest one.
+    EXPECT_FLOAT_EQ(gw::FireIntervalFor(row.kind, 14), gw::FireIntervalFor(row.kind, 10)) << row.gun;
+    EXPECT_FLOAT_EQ(gw::FireIntervalFor(row.kind, -3), gw::FireIntervalFor(row.kind, 0)) << row.gun;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Levels, FireIntervalTable,
-    ::testing::Values(IntervalCase{Gun::Main, 0, 0.425f}, IntervalCase{Gun::Main, 1, 0.4f},
-                      IntervalCase{Gun::Main, 5, 0.3f}, IntervalCase{Gun::Main, 10, 0.175f},
-                      IntervalCase{Gun::Wing, 1, 0.4f}, IntervalCase{Gun::Wing, 10, 0.175f},
-                      IntervalCase{Gun::Side, 1, 0.425f}, IntervalCase{Gun::Side, 10, 0.425f},
-                      // A level out of range (a damaged record) reads as the nearest one.
-                      IntervalCase{Gun::Main, 14, 0.175f}, IntervalCase{Gun::Main, -3, 0.425f}));
+    Guns, FireIntervalTable,
+    ::testing::Values(
+        IntervalRow{"main", Gun::Main, {0.425f, 0.4f, 0.375f, 0.35f, 0.325f, 0.3f, 0.275f, 0.25f, 0.225f, 0.2f, 0.175f}},
+        IntervalRow{"wing", Gun::Wing, {0.425f, 0.4f, 0.375f, 0.35f, 0.325f, 0.3f, 0.275f, 0.25f, 0.225f, 0.2f, 0.175f}},
+        IntervalRow{"side", Gun::Side,
+                    {0.425f, 0.425f, 0.425f, 0.425f, 0.425f, 0.425f, 0.425f, 0.425f, 0.425f, 0.425f, 0.425f}}),
+    [](const auto& row) { return std::string(row.param.gun); });
 
 struct PeriodCase {
     float interval;
     float frameTime;
     int framesPerShot;
 };
+
+void PrintTo(const PeriodCase& c, std::ostream* os) {
+    *os << c.interval << " s at 1/" << std::lround(1.0f / c.frameTime) << " s frames";
+}
 
 class GunPeriod : public ::testing::TestWithParam<PeriodCase> {};
 
@@ -84,7 +108,8 @@ TEST_P(GunPeriod, FiresOnTheFirstFrameThatReachesTheIntervalAndThatFrameCountsNo
 INSTANTIATE_TEST_SUITE_P(Intervals, GunPeriod,
                          ::testing::Values(PeriodCase{0.425f, kFrame, 29}, PeriodCase{0.175f, kFrame, 13},
                                            PeriodCase{0.3f, kFrame, 21}, PeriodCase{0.425f, 1.0f / 60.0f, 27},
-                                           PeriodCase{0.175f, 1.0f / 60.0f, 12}));
+                                           PeriodCase{0.175f, 1.0f / 60.0f, 12}),
+                         test_names::FromPrinted{});
 
 TEST(GunRules, ACounterAlreadyAtTheIntervalFiresAtOnce) {
     float counter = 0.425f;
@@ -107,6 +132,8 @@ struct PoolCase {
     std::optional<std::string> path;
     const char* model;  // null: none shown
 };
+
+void PrintTo(const PoolCase& c, std::ostream* os) { *os << GunName(c.gun) << " level " << c.level; }
 
 class PoolTable : public ::testing::TestWithParam<PoolCase> {};
 
@@ -138,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PoolCase{Gun::Wing, 10, "Bullets/WingBulletPool10", "WingGuns/Level3"},
                       PoolCase{Gun::Side, 0, std::nullopt, nullptr},
                       PoolCase{Gun::Side, 1, "Bullets/SideBulletPool1", "SideGuns"},
-                      PoolCase{Gun::Side, 10, "Bullets/SideBulletPool10", "SideGuns"}));
+                      PoolCase{Gun::Side, 10, "Bullets/SideBulletPool10", "SideGuns"}),
+                         test_names::FromPrinted{});
 
 TEST(PlaneLooks, ArmorLooksChangeAtFourAndEight) {
     const int expected[] = {0, 0, 0, 0, 2, 2, 2, 2, 3, 3, 3};
@@ -151,6 +179,8 @@ struct ClampCase {
     float hi;
     float expected;
 };
+
+void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.value << " within " << c.lo << " to " << c.hi; }
 
 class FingerTargetClamp : public ::testing::TestWithParam<ClampCase> {};
 
@@ -169,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(Bounds, FingerTargetClamp,
                                            ClampCase{9.0f, -5.0f, 5.0f, 5.0f},
                                            // Crossed limits: the upper one has the last word.
                                            ClampCase{0.0f, 2.0f, -2.0f, -2.0f}, ClampCase{-9.0f, 2.0f, -2.0f, -2.0f},
-                                           ClampCase{9.0f, 2.0f, -2.0f, -2.0f}));
+                                           ClampCase{9.0f, 2.0f, -2.0f, -2.0f}),
+                         test_names::FromPrinted{});
 
 TEST(ParallelRules, OneScreenHeightIsFortyFiveUnitsAndSidewaysTakesNinetySevenPercent) {
     EXPECT_FLOAT_EQ(gw::ParallelOffset(100.0f, 100.0f + 1920.0f, 1920.0f), 45.0f);
@@ -209,6 +240,10 @@ struct BackKeyCase {
     BackKeyAction action;
 };
 
+void PrintTo(const BackKeyCase& c, std::ostream* os) {
+    *os << "popup " << c.popupType << " dontSlowTime " << c.dontSlowTime;
+}
+
 class BackKeyTable : public ::testing::TestWithParam<BackKeyCase> {};
 
 TEST_P(BackKeyTable, DispatchesOnThePopUpState) {
@@ -224,7 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BackKeyCase{4, 0, BackKeyAction::LeaveForMainScene},
                       BackKeyCase{5, 0, BackKeyAction::CloseConfirmation},
                       BackKeyCase{6, 1, BackKeyAction::CloseNoVideo},
-                      BackKeyCase{7, 0, BackKeyAction::None}));
+                      BackKeyCase{7, 0, BackKeyAction::None}),
+                         test_names::FromPrinted{});
 
 // ================================================================ on a stage scene
 
@@ -322,6 +358,8 @@ struct RateCase {
     int level;
 };
 
+void PrintTo(const RateCase& c, std::ostream* os) { *os << GunName(c.gun) << " level " << c.level; }
+
 class FireRateByLevel : public PlaneManagerTest, public ::testing::WithParamInterface<RateCase> {};
 
 TEST_P(FireRateByLevel, ShotsPerSecondOfGameTimeFollowTheLevelAlsoInSlowTime) {
@@ -374,7 +412,8 @@ TEST_P(FireRateByLevel, ShotsPerSecondOfGameTimeFollowTheLevelAlsoInSlowTime) {
 INSTANTIATE_TEST_SUITE_P(Guns, FireRateByLevel,
                          ::testing::Values(RateCase{Gun::Main, 0}, RateCase{Gun::Main, 1}, RateCase{Gun::Main, 5},
                                            RateCase{Gun::Main, 10}, RateCase{Gun::Wing, 1}, RateCase{Gun::Wing, 10},
-                                           RateCase{Gun::Side, 1}, RateCase{Gun::Side, 10}));
+                                           RateCase{Gun::Side, 1}, RateCase{Gun::Side, 10}),
+                         test_names::FromPrinted{});
 
 struct PoolsCase {
     int main;
@@ -384,6 +423,10 @@ struct PoolsCase {
     const char* wingModel;  // null: no wing pool and no model
     bool sideGuns;
 };
+
+void PrintTo(const PoolsCase& c, std::ostream* os) {
+    *os << "main " << c.main << " wing " << c.wing << " side " << c.side;
+}
 
 class PoolsByLevel : public PlaneManagerTest, public ::testing::WithParamInterface<PoolsCase> {};
 
@@ -410,7 +453,7 @@ TEST_P(PoolsByLevel, TheSceneGetsThePoolsAndModelsOfTheLevels) {
     EXPECT_EQ(controller.activeSideGuns.Get() != nullptr, c.sideGuns);
     EXPECT_FLOAT_EQ(controller.fireRate, gw::FireIntervalFor(Gun::Main, c.main));
     EXPECT_FLOAT_EQ(controller.wingFireRate, gw::FireIntervalFor(Gun::Wing, c.wing));
-    EXPECT_FLOAT_EQ(controller.sideFireRate, 0.425f);
+    EXPECT_FLOAT_EQ(controller.sideFireRate, gw::FireIntervalFor(Gun::Side, c.side));
 
     // A gun without a pool never fires.
     StartPlay();
@@ -429,7 +472,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, PoolsByLevel,
                          ::testing::Values(PoolsCase{0, 0, 0, "MainGuns/Level1", nullptr, false},
                                            PoolsCase{1, 1, 1, "MainGuns/Level2", "WingGuns/Level1", true},
                                            PoolsCase{5, 0, 7, "MainGuns/Level3", nullptr, true},
-                                           PoolsCase{10, 10, 10, "MainGuns/Level4", "WingGuns/Level3", true}));
+                                           PoolsCase{10, 10, 10, "MainGuns/Level4", "WingGuns/Level3", true}),
+                         test_names::FromPrinted{});
 
 TEST_F(PlaneManagerTest, AShotInFlightIsPassedOverAndTheTurnMovesOn) {
     PlaneManager& controller = Load();
@@ -605,6 +649,8 @@ struct NoSlowTimeCase {
     void (*arrange)(PlaneManager&);
 };
 
+void PrintTo(const NoSlowTimeCase& c, std::ostream* os) { *os << c.when; }
+
 class LiftWithoutSlowTime : public PlaneManagerTest, public ::testing::WithParamInterface<NoSlowTimeCase> {};
 
 TEST_P(LiftWithoutSlowTime, KeepsNormalSpeed) {
@@ -626,7 +672,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          c.EnablePlayer();
                                      }},
                       NoSlowTimeCase{"in the boss intro", [](PlaneManager& c) { c.bossTimePart = true; }},
-                      NoSlowTimeCase{"once a boss is down", [](PlaneManager& c) { c.dontSlowTime = 2; }}));
+                      NoSlowTimeCase{"once a boss is down", [](PlaneManager& c) { c.dontSlowTime = 2; }}),
+                         test_names::FromPrinted{});
 
 TEST_F(PlaneManagerTest, LiftingTheFingerBeforeTheRunStartsDoesNotSlowTime) {
     Load();
@@ -826,6 +873,11 @@ struct TapCase {
     bool expectStart;
 };
 
+void PrintTo(const TapCase& c, std::ostream* os) {
+    *os << c.target << " with " << c.charges << (c.started ? " in play" : " before play")
+        << (c.weaponRunning ? " another weapon running" : "");
+}
+
 class TapTargets : public PlaneManagerTest, public ::testing::WithParamInterface<TapCase> {
 protected:
     static int& Charges(const std::string& target) {
@@ -881,7 +933,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TapCase{"WeaponLaser", 0, true, false, false}, TapCase{"WeaponBomb", 0, true, false, false},
                       TapCase{"WeaponLaser", 1, false, false, false}, TapCase{"WeaponTesla", 1, false, false, false},
                       TapCase{"WeaponLaser", 1, true, true, false}, TapCase{"WeaponTesla", 1, true, true, false},
-                      TapCase{"WeaponBomb", 1, true, true, false}));
+                      TapCase{"WeaponBomb", 1, true, true, false}),
+                         test_names::FromPrinted{});
 
 TEST_F(PlaneManagerTest, ATapTargetInSlowTimeUsesItsWeaponAtFullSpeedForItsOwnTime) {
     PlaneManager& controller = Load({.purse = {.laser = 1}});
@@ -978,6 +1031,39 @@ TEST_F(PlaneManagerTest, TheFlyInRisesFromBelowTheViewBlinksAndCannotRunTwiceAtO
     controller.DisablePlayer();
     controller.EnablePlayer();
     EXPECT_TRUE(controller.flyInRunning());
+}
+
+TEST_F(PlaneManagerTest, AfterKeepingPlayingThePlaneFliesBackIntoTheViewAndStaysWhileTheScrollResumes) {
+    Load({.purse = {.stars = 500}});
+    StartPlay();
+    h.Press(540.0f, 300.0f);
+    h.Run(2.0f);
+    h.Release();
+    TovikPlane::Instance()->TakeDamage(1'000'000);
+    ASSERT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupKeepPlaying);
+    h.Run(1.0f);  // the scroll has come to a stop under the offer
+    PopUpHandler::Instance()->KeepPlaying();
+    ASSERT_TRUE(plane().flyInRunning());
+
+    const platform::Camera& view = *platform::Camera::main();
+    // How far below the view's top edge the plane is, in view heights: 0 at
+    // the top, 1 at the bottom edge.
+    auto depthInView = [&] {
+        const float top = view.transform().position().y + view.orthographicSize;
+        return (top - plane().transform().position().y) / (2.0f * view.orthographicSize);
+    };
+    const float rigBefore = Rig().transform().position().y;
+    ASSERT_TRUE(h.RunUntil([this] { return !plane().flyInRunning(); }, 5.0f));
+    EXPECT_GT(Rig().transform().position().y, rigBefore + 5.0f) << "the scroll came back during the fly-in";
+    // It ends 8 units below the rig, as it would with the rig standing still.
+    EXPECT_NEAR(plane().transform().position().y, Rig().transform().position().y - 23.0f + 15.0f, 1e-3f);
+    EXPECT_GT(depthInView(), 0.5f);
+    EXPECT_LT(depthInView(), 1.0f);
+    for (int second = 0; second < 4; ++second) {
+        h.Run(1.0f);
+        EXPECT_LT(depthInView(), 1.0f) << "second " << second << " after the fly-in";
+    }
+    EXPECT_NEAR(gw::GameManager::Instance()->speed, 3.0f, 1e-4f) << "the scroll resumes at 3";
 }
 
 TEST_F(PlaneManagerTest, ArmorLooksPutOnTheArmorSprites) {

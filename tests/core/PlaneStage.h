@@ -94,7 +94,8 @@ protected:
     void StartPlay() {
         TapOn(PlaneManager::kStartCircle);
         ASSERT_TRUE(plane().playStarted());
-        h.RunUntil([this] { return plane().dontSlowTime == PlaneManager::kSlowTimeAllowed; }, 1.0f);
+        ASSERT_TRUE(h.RunUntil([this] { return plane().dontSlowTime == PlaneManager::kSlowTimeAllowed; }, 1.0f))
+            << "slow time never became possible after the start";
     }
 
     // Runs whole frames until `seconds` of game time have passed.

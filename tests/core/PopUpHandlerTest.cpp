@@ -12,7 +12,9 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/Transform.h"
 #include "tests/core/PlaneStage.h"
+#include "tests/ParamNames.h"
 
 namespace {
 
@@ -30,6 +32,10 @@ struct PriceCase {
     int price;
 };
 
+void PrintTo(const PriceCase& c, std::ostream* os) {
+    *os << c.terrainsPassed << " passed on stage " << c.stage;
+}
+
 class KeepPlayingPriceTable : public ::testing::TestWithParam<PriceCase> {};
 
 TEST_P(KeepPlayingPriceTable, IsTwoTSquaredPlusFiveTPlusFiftySSquaredWithoutOverflow) {
@@ -44,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PriceCase{0, 1, 50}, PriceCase{6, 2, 302}, PriceCase{7, 3, 583}, PriceCase{1000, 1, 2005050},
                       // Far past the top of int: the top, never a wrapped negative price.
                       PriceCase{100000, 1, kTop}, PriceCase{0, 100000, kTop}, PriceCase{kTop, kTop, kTop},
-                      PriceCase{kTop / 5 + 1, 1, kTop}));
+                      PriceCase{kTop / 5 + 1, 1, kTop}),
+                         test_names::FromPrinted{});
 
 // ================================================================ in a stage scene
 
@@ -59,6 +66,9 @@ protected:
         Load(setup);
         StartPlay();
         h.RunFrames(40);  // past the use buttons' delay
+        platform::Transform* use = popUps().teslaWeapon->transform().GetChild(0).Find(PopUpHandler::kButtonUse);
+        ASSERT_NE(use, nullptr);
+        ASSERT_TRUE(use->gameObject().activeSelf()) << "the use buttons did not go live";
     }
     void KillPlane() { TovikPlane::Instance()->TakeDamage(1000000000); }
     std::optional<gw::Purse> StoredPurse() { return gw::ReadPurseRecord(h.prefs()); }
@@ -70,6 +80,8 @@ struct BackKeyCase {
     int stateAfter;
     float timeScaleAfter;
 };
+
+void PrintTo(const BackKeyCase& c, std::ostream* os) { *os << c.name; }
 
 class PopUpBackKeyTable : public PopUpHandlerTest, public ::testing::WithParamInterface<BackKeyCase> {};
 
@@ -146,6 +158,8 @@ struct BuyCase {
     int starsAfter;
     int chargesAfter;
 };
+
+void PrintTo(const BuyCase& c, std::ostream* os) { *os << c.name; }
 
 class PopUpBuyTable : public PopUpHandlerTest, public ::testing::WithParamInterface<BuyCase> {};
 

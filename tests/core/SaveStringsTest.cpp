@@ -8,6 +8,8 @@
 #include "core/BalanceTables.h"
 #include "core/SaveStrings.h"
 #include "platform/Harness.h"
+#include "tests/ParamNames.h"
+#include "tests/core/ProfilePrinters.h"
 
 namespace {
 
@@ -29,6 +31,8 @@ struct FieldCase {
     std::optional<int> value;
 };
 
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
 class RecordFieldTest : public testing::TestWithParam<FieldCase> {};
 
 TEST_P(RecordFieldTest, ParsesOnlyPlainDecimalIntegers) {
@@ -45,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Fields, RecordFieldTest,
                                          FieldCase{"+5", std::nullopt}, FieldCase{" 5", std::nullopt},
                                          FieldCase{"5 ", std::nullopt}, FieldCase{"5x", std::nullopt},
                                          FieldCase{"0x1A", std::nullopt}, FieldCase{"1e3", std::nullopt},
-                                         FieldCase{"--1", std::nullopt}, FieldCase{"1.5", std::nullopt}));
+                                         FieldCase{"--1", std::nullopt}, FieldCase{"1.5", std::nullopt}),
+                         [](const auto& row) { return "text_" + test_names::Spelled(row.param.text); });
 
 // ---------------------------------------------------------------------------
 // Stored text: what players' records hold, so it must never drift.
@@ -76,35 +81,49 @@ TEST(SaveStringsFormat, HighScoreZeroIsStoredNegativeAndReadsBackAsZero) {
 // ---------------------------------------------------------------------------
 // Round trips
 
-class UpgradeRoundTripTest : public testing::TestWithParam<UpgradeLevels> {};
+struct LevelsCase {
+    UpgradeLevels levels;
+};
+
+void PrintTo(const LevelsCase& c, std::ostream* os) { profile_print::Levels(c.levels, *os); }
+
+class UpgradeRoundTripTest : public testing::TestWithParam<LevelsCase> {};
 
 TEST_P(UpgradeRoundTripTest, DecodesWhatItEncodes) {
-    const std::optional<UpgradeLevels> back = DecodeUpgradeLevels(EncodeUpgradeLevels(GetParam()));
+    const std::optional<UpgradeLevels> back = DecodeUpgradeLevels(EncodeUpgradeLevels(GetParam().levels));
     ASSERT_TRUE(back.has_value());
-    EXPECT_EQ(*back, GetParam());
+    EXPECT_EQ(*back, GetParam().levels);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, UpgradeRoundTripTest,
-    testing::Values(UpgradeLevels{},
-                    UpgradeLevels{10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10},
-                    UpgradeLevels{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 1},
-                    UpgradeLevels{10, 0, 9, 1, 8, 2, 7, 3, 6, 4, 5, 5}));
+    testing::Values(LevelsCase{UpgradeLevels{}},
+                    LevelsCase{UpgradeLevels{10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10}},
+                    LevelsCase{UpgradeLevels{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 1}},
+                    LevelsCase{UpgradeLevels{10, 0, 9, 1, 8, 2, 7, 3, 6, 4, 5, 5}}),
+    test_names::FromPrinted{});
 
-class PurseRoundTripTest : public testing::TestWithParam<Purse> {};
+struct PurseCase {
+    Purse purse;
+};
+
+void PrintTo(const PurseCase& c, std::ostream* os) { profile_print::Purse(c.purse, *os); }
+
+class PurseRoundTripTest : public testing::TestWithParam<PurseCase> {};
 
 TEST_P(PurseRoundTripTest, DecodesWhatItEncodes) {
-    const std::optional<Purse> back = DecodePurse(EncodePurse(GetParam()));
+    const std::optional<Purse> back = DecodePurse(EncodePurse(GetParam().purse));
     ASSERT_TRUE(back.has_value());
-    EXPECT_EQ(*back, GetParam());
+    EXPECT_EQ(*back, GetParam().purse);
 }
 
 INSTANTIATE_TEST_SUITE_P(Purses, PurseRoundTripTest,
-                         testing::Values(Purse{}, Purse{.stars = 1, .highScore = 1},
-                                         Purse{.stars = 5000, .highScore = 40, .laser = 3},
-                                         Purse{.stars = 99999, .highScore = 123456, .laser = 7, .tesla = 8,
-                                               .blades = 9, .bomb = 10},
-                                         Purse{.stars = INT_MAX - 37, .highScore = INT_MIN + 41}));
+                         testing::Values(PurseCase{Purse{}}, PurseCase{Purse{.stars = 1, .highScore = 1}},
+                                         PurseCase{Purse{.stars = 5000, .highScore = 40, .laser = 3}},
+                                         PurseCase{Purse{.stars = 99999, .highScore = 123456, .laser = 7,
+                                                         .tesla = 8, .blades = 9, .bomb = 10}},
+                                         PurseCase{Purse{.stars = INT_MAX - 37, .highScore = INT_MIN + 41}}),
+                         test_names::FromPrinted{});
 
 TEST(SaveStringsDecode, IgnoresFieldsBeyondTheExpectedCount) {
     const auto levels = DecodeUpgradeLevels(std::string(kAllZeroLevels) + "#whatever#-");
@@ -123,6 +142,8 @@ struct BadRecord {
     const char* why;
     std::string text;
 };
+
+void PrintTo(const BadRecord& c, std::ostream* os) { *os << c.why; }
 
 class BadUpgradeRecordTest : public testing::TestWithParam<BadRecord> {};
 
@@ -144,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadRecord{"level 11 at the last position", "2#2#3#5#7#11#13#17#19#23#29#42"},
                     BadRecord{"level -1", "1#2#3#5#7#11#13#17#19#23#29#31"},
                     BadRecord{"far below range", "-2147483648#2#3#5#7#11#13#17#19#23#29#31"},
-                    BadRecord{"other separator", "2,2,3,5,7,11,13,17,19,23,29,31"}));
+                    BadRecord{"other separator", "2,2,3,5,7,11,13,17,19,23,29,31"}),
+                         test_names::FromPrinted{});
 
 class BadPurseRecordTest : public testing::TestWithParam<BadRecord> {};
 
@@ -157,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Records, BadPurseRecordTest,
                                          BadRecord{"trailing junk", "37#-41#5#5#5#5 "},
                                          BadRecord{"plus sign", "+37#-41#5#5#5#5"},
                                          BadRecord{"overflow", "37#-41#5#5#5#2147483648"},
-                                         BadRecord{"empty field", "37##5#5#5#5"}));
+                                         BadRecord{"empty field", "37##5#5#5#5"}),
+                         test_names::FromPrinted{});
 
 // ---------------------------------------------------------------------------
 // Saturation
@@ -188,6 +211,8 @@ struct SaturatingCase {
     int difference;
 };
 
+void PrintTo(const SaturatingCase& c, std::ostream* os) { *os << c.a << " and " << c.b; }
+
 class SaturatingArithmeticTest : public testing::TestWithParam<SaturatingCase> {};
 
 TEST_P(SaturatingArithmeticTest, HoldsAtTheEndsOfInt) {
@@ -200,7 +225,8 @@ INSTANTIATE_TEST_SUITE_P(Values, SaturatingArithmeticTest,
                                          SaturatingCase{INT_MIN, -1, INT_MIN, INT_MIN + 1},
                                          SaturatingCase{INT_MIN, 1, INT_MIN + 1, INT_MIN},
                                          SaturatingCase{INT_MAX, -1, INT_MAX - 1, INT_MAX},
-                                         SaturatingCase{0, INT_MIN, INT_MIN, INT_MAX}));
+                                         SaturatingCase{0, INT_MIN, INT_MIN, INT_MAX}),
+                         test_names::FromPrinted{});
 
 // ---------------------------------------------------------------------------
 // The store

@@ -30,6 +30,8 @@
 #include "platform/CanvasGroup.h"
 #include "platform/Harness.h"
 #include "platform/Log.h"
+#include "platform/Rect.h"
+#include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
 
@@ -88,7 +90,10 @@ protected:
         return Object(pathFromCanvas).GetComponent<platform::Text>()->text;
     }
     float AlphaOf(const char* panel) { return Panel(panel).GetComponent<platform::CanvasGroup>()->alpha; }
+    // A frame first, as for a finger: a panel takes clicks once its animator
+    // has opened it.
     void Click(const char* buttonPathFromCanvas) {
+        h().RunFrames(1);
         Object(buttonPathFromCanvas).GetComponent<platform::Button>()->Click();
     }
 
@@ -182,6 +187,24 @@ TEST_F(ScreenSwitchTest, MissingPanelChangesNothing) {
     Menus().CloseMenu(&Panel("MainMenu"));
     EXPECT_FALSE(Panel("MainMenu").IsOpen());
     EXPECT_EQ(MenuManager::popupType, 1);
+}
+
+TEST_F(ScreenSwitchTest, TheMainScenesButtonsAnswerATouchAtTheirCentres) {
+    Start("MainScene");
+    h().Run(0.3f);
+    auto tap = [this](const char* pathFromCanvas) {
+        const platform::Rect at = Object(pathFromCanvas).GetComponent<platform::RectTransform>()->screenRect();
+        h().Tap(at.center().x, at.center().y);
+        h().Run(0.3f);
+    };
+    tap("MainMenu/ButtonShop");
+    EXPECT_EQ(Menus().CurrentMenu.Get(), &Panel("ShopMenu"));
+    tap("ShopMenu/ButtonBack");
+    EXPECT_EQ(Menus().CurrentMenu.Get(), &Panel("MainMenu"));
+    tap("MainMenu/ButtonFreeCoins");
+    EXPECT_EQ(Menus().CurrentMenu.Get(), &Panel("FreeCoinsMenu"));
+    tap("FreeCoinsMenu/ButtonBack");
+    EXPECT_EQ(Menus().CurrentMenu.Get(), &Panel("MainMenu"));
 }
 
 // ---------------------------------------------------------------- back key

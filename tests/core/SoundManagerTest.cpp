@@ -582,6 +582,7 @@ TEST_F(SoundServiceTest, AFadeGoesOnAcrossASceneLoadUnlessTheMusicIsPlayedAgain)
 }
 
 TEST_F(SoundServiceTest, TheComicMusicFadesPerFrameAndAPlayEndsTheFade) {
+    constexpr float kComicFadeStep = 0.0035f;  // volume per frame
     ASSERT_TRUE(h.LoadScene(kComic));
     SoundManager_ComicScene& comic = *SoundManager_ComicScene::Instance();
     AudioSource& music = *comic.comicMusic;
@@ -590,12 +591,12 @@ TEST_F(SoundServiceTest, TheComicMusicFadesPerFrameAndAPlayEndsTheFade) {
     const float startVolume = music.volume();
     comic.Stop_ComicMusic();
     h.RunFrames(50);
-    EXPECT_NEAR(music.volume(), startVolume - 51 * SoundManager_ComicScene::kComicMusicFadeStep, 1e-4f);
+    EXPECT_NEAR(music.volume(), startVolume - 51 * kComicFadeStep, 1e-4f);
 
     comic.Play_ComicMusic();
     EXPECT_EQ(music.volume(), startVolume);
     comic.Stop_ComicMusic();
-    h.RunFrames(ExpectedFadeFrames(startVolume, SoundManager_ComicScene::kComicMusicFadeStep) + 1);
+    h.RunFrames(ExpectedFadeFrames(startVolume, kComicFadeStep) + 1);
     EXPECT_FALSE(music.isPlaying());
     EXPECT_EQ(music.volume(), startVolume);
 }

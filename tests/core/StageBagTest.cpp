@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "core/StageBag.h"
@@ -57,7 +58,8 @@ TEST_P(StageBagByLeftScene, RefillHoldsOneToSevenLessTheSceneBeingLeft) {
     EXPECT_EQ(Sorted(refill), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStageScene, StageBagByLeftScene, ::testing::Range(1, 8));
+INSTANTIATE_TEST_SUITE_P(EveryStageScene, StageBagByLeftScene, ::testing::Range(1, 8),
+                         [](const auto& row) { return "LeavingStageScene" + std::to_string(row.param); });
 
 TEST(StageBag, FirstFillingGivesEachOfTwoToSevenOnce) {
     platform::RandomSource random(3);

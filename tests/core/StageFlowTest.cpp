@@ -17,6 +17,7 @@
 #include "platform/Harness.h"
 #include "platform/Log.h"
 #include "platform/World.h"
+#include "tests/ParamNames.h"
 
 namespace {
 
@@ -40,6 +41,24 @@ struct BridgeCase {
     int bossKind;
     const char* bridge;  // null: none
 };
+
+const char* LookName(Look look) {
+    switch (look) {
+        case Look::woods: return "woods";
+        case Look::ice: return "ice";
+        case Look::lava: return "lava";
+        case Look::sea: return "sea";
+        case Look::tropic: return "tropic";
+        case Look::jungle: return "jungle";
+        case Look::wasteland: return "wasteland";
+        case Look::darkWoods: return "darkWoods";
+    }
+    return "?";
+}
+
+void PrintTo(const BridgeCase& c, std::ostream* os) {
+    *os << LookName(c.look) << " last kind " << c.lastKind << " boss kind " << c.bossKind;
+}
 
 class BridgeTable : public ::testing::TestWithParam<BridgeCase> {};
 
@@ -66,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BridgeCase{Look::woods, 0, -1, nullptr}, BridgeCase{Look::ice, 0, 2, nullptr},
                       BridgeCase{Look::lava, 1, 0, nullptr}, BridgeCase{Look::sea, 3, 2, nullptr},
                       BridgeCase{Look::tropic, 2, 0, nullptr}, BridgeCase{Look::jungle, 5, 2, nullptr},
-                      BridgeCase{Look::wasteland, 4, 0, nullptr}));
+                      BridgeCase{Look::wasteland, 4, 0, nullptr}),
+                         test_names::FromPrinted{});
 
 struct CountCase {
     int passed;
@@ -204,12 +224,9 @@ TEST_F(StripTest, InitialChainPlacesEightPiecesEndToEnd) {
     }
     EXPECT_FLOAT_EQ(builder.snapObject->transform().position().y, -12.8f + 8 * kShortPiece);
     // Boss-only pieces and bridges stay out of the initial chain.
-    for (const char* name : kArenaNames) {
-        if (platform::Transform* arena = builder.transform().Find(name)) {
-            EXPECT_TRUE(arena->gameObject().GetComponent<MoveBg>()->isAvailable) << name;
-        }
-    }
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(Piece(kArenaNames[i]).isAvailable) << kArenaNames[i];
     EXPECT_TRUE(Piece(gw::kBossBridge).isAvailable);
+    EXPECT_TRUE(Piece(gw::kBossBridge2).isAvailable);
     EXPECT_TRUE(builder.bossPrepared());
 }
 
@@ -290,6 +307,10 @@ struct BridgeStripCase {
     int summonedAt;      // the counted piece that summons the boss
 };
 
+void PrintTo(const BridgeStripCase& c, std::ostream* os) {
+    *os << LookName(c.look) << " chain kind " << c.chainKind << " boss kind " << c.bossKind;
+}
+
 class BridgeStrip : public StripTest, public ::testing::WithParamInterface<BridgeStripCase> {};
 
 TEST_P(BridgeStrip, BossIsSummonedOnceAtTheBridgeOrTheEighthPiece) {
@@ -301,9 +322,12 @@ TEST_P(BridgeStrip, BossIsSummonedOnceAtTheBridgeOrTheEighthPiece) {
 
     ASSERT_TRUE(RunUntilPassed(6));
     EXPECT_EQ(MoveBg::hasBridge, c.bridge != nullptr);
-    if (c.bridge != nullptr) {
-        EXPECT_EQ(builder.activeTerrain->name, c.bridge);
-        EXPECT_FALSE(Piece(c.bridge).isAvailable);
+    // The bridge the case names is placed at the end of the strip; the other
+    // (both, without one) stays free.
+    for (const char* bridge : {gw::kBossBridge, gw::kBossBridge2}) {
+        const bool placed = c.bridge != nullptr && std::string(c.bridge) == bridge;
+        EXPECT_EQ(Piece(bridge).isAvailable, !placed) << bridge;
+        EXPECT_EQ(builder.activeTerrain->name == bridge, placed) << bridge;
     }
 
     ASSERT_TRUE(RunUntilPassed(c.summonedAt - 1));
@@ -322,7 +346,8 @@ INSTANTIATE_TEST_SUITE_P(Looks, BridgeStrip,
                                            BridgeStripCase{Look::darkWoods, 5, 2, nullptr, 8},
                                            BridgeStripCase{Look::woods, 1, 2, nullptr, 8},
                                            BridgeStripCase{Look::ice, 0, 2, nullptr, 8},
-                                           BridgeStripCase{Look::lava, 1, 0, nullptr, 8}));
+                                           BridgeStripCase{Look::lava, 1, 0, nullptr, 8}),
+                         test_names::FromPrinted{});
 
 TEST_F(StripTest, ALaterPieceNamedBridgeDoesNotSummonAgain) {
     pieces = Strip(0, 3, 0);
@@ -413,11 +438,8 @@ TEST_F(StripTest, PiecesOfLaterStagesAreLeftOut) {
     for (std::size_t i = 1; i < 8; ++i) pieces[i].minimumStage = 2;
     Load(2);
     // On stage 1 only the first piece fits: the chain is made of its copies.
-    for (MoveBg* piece : AllPieces(h)) {
-        if (piece->minimumStage == 2) {
-            EXPECT_TRUE(piece->isAvailable) << piece->gameObject().name;
-        }
-    }
+    for (std::size_t i = 0; i < kChainNames.size(); ++i) EXPECT_TRUE(Piece(kChainNames[i]).isAvailable) << kChainNames[i];
+    EXPECT_EQ(TakenPieces(h), 8);
 }
 
 }  // namespace

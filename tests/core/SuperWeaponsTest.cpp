@@ -30,6 +30,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Time.h"
 #include "platform/World.h"
+#include "tests/ParamNames.h"
 
 namespace {
 
@@ -248,6 +249,8 @@ struct ClearerCase {
     bool flashes;
 };
 
+void PrintTo(const ClearerCase& c, std::ostream* os) { *os << c.tag; }
+
 class ShotClearing : public SuperWeaponsTest, public ::testing::WithParamInterface<ClearerCase> {};
 
 TEST_P(ShotClearing, ClearsTheEnemyShotsItTouchesOnly) {
@@ -269,7 +272,8 @@ TEST_P(ShotClearing, ClearsTheEnemyShotsItTouchesOnly) {
 
 INSTANTIATE_TEST_SUITE_P(BombAndShield, ShotClearing,
                          ::testing::Values(ClearerCase{gw::kTagBomb, content::kLayerPlayerShot, false},
-                                           ClearerCase{gw::kTagShield, content::kLayerPlayer, true}));
+                                           ClearerCase{gw::kTagShield, content::kLayerPlayer, true}),
+                         test_names::FromPrinted{});
 
 TEST_F(SuperWeaponsTest, MineExplosionLosesItsColliderForGood) {
     Ref<GameObject> mine;
@@ -286,6 +290,14 @@ TEST_F(SuperWeaponsTest, MineExplosionLosesItsColliderForGood) {
 
 // How the clearing weapon leaves right after it touched the mace.
 enum class Leaves { Stays, SwitchedOff, Destroyed };
+
+void PrintTo(Leaves leaves, std::ostream* os) {
+    switch (leaves) {
+        case Leaves::Stays: *os << "Stays"; return;
+        case Leaves::SwitchedOff: *os << "SwitchedOff"; return;
+        case Leaves::Destroyed: *os << "Destroyed"; return;
+    }
+}
 
 class MaceCollider : public SuperWeaponsTest, public ::testing::WithParamInterface<Leaves> {};
 
@@ -313,7 +325,8 @@ TEST_P(MaceCollider, ComesBackAfterOneSecond) {
     EXPECT_EQ(mace->GetComponent<ShotProbe>()->resets, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Weapon, MaceCollider, ::testing::Values(Leaves::Stays, Leaves::SwitchedOff, Leaves::Destroyed));
+INSTANTIATE_TEST_SUITE_P(Weapon, MaceCollider, ::testing::Values(Leaves::Stays, Leaves::SwitchedOff, Leaves::Destroyed),
+                         test_names::FromPrinted{});
 
 TEST_F(SuperWeaponsTest, MaceGoneBeforeItsColliderComesBack) {
     Ref<GameObject> mace;
@@ -405,6 +418,8 @@ struct LaserTimeCase {
     float timeScale;
     int damagePerRealSecond;
 };
+
+void PrintTo(const LaserTimeCase& c, std::ostream* os) { *os << c.name; }
 
 class LaserRayDamage : public SuperWeaponsTest, public ::testing::WithParamInterface<LaserTimeCase> {};
 

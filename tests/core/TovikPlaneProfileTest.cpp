@@ -18,6 +18,8 @@
 #include "platform/Harness.h"
 #include "platform/Preferences.h"
 #include "platform/Text.h"
+#include "tests/ParamNames.h"
+#include "tests/core/ProfilePrinters.h"
 
 namespace {
 
@@ -212,7 +214,10 @@ INSTANTIATE_TEST_SUITE_P(Records, UnreadableUpgradeRecordTest,
                          testing::Values(std::nullopt, std::optional<std::string>(""),
                                          std::optional<std::string>("garbage"),
                                          std::optional<std::string>("2#2#3"),
-                                         std::optional<std::string>("13#2#3#5#7#11#13#17#19#23#29#31")));
+                                         std::optional<std::string>("13#2#3#5#7#11#13#17#19#23#29#31")),
+                         [](const testing::TestParamInfo<std::optional<std::string>>& row) {
+                             return row.param ? test_names::Spelled(*row.param) : std::string("missing");
+                         });
 
 TEST_F(TovikPlaneProfileTest, UnreadablePurseRecordIsDefaultedAndRewrittenAloneKeepingTheLevels) {
     const UpgradeLevels levels{.healthLvl = 5, .armorLvl = 1};
@@ -236,6 +241,11 @@ struct BothBad {
     std::optional<std::string> purse;
 };
 
+void PrintTo(const BothBad& c, std::ostream* os) {
+    *os << "upgrade " << (c.upgrade ? "\"" + *c.upgrade + "\"" : "missing") << ", purse "
+        << (c.purse ? "\"" + *c.purse + "\"" : "missing");
+}
+
 class UnreadableRecordsTest : public TovikPlaneProfileTest, public testing::WithParamInterface<BothBad> {};
 
 TEST_P(UnreadableRecordsTest, BothLostGivesTheNewGameProfileAndWritesBoth) {
@@ -254,7 +264,13 @@ TEST_P(UnreadableRecordsTest, BothLostGivesTheNewGameProfileAndWritesBoth) {
 INSTANTIATE_TEST_SUITE_P(Records, UnreadableRecordsTest,
                          testing::Values(BothBad{std::nullopt, std::nullopt}, BothBad{"x", "y"},
                                          BothBad{std::nullopt, "37#-41#5#5#5#+5"},
-                                         BothBad{"2#2#3#5#7#11#13#17#19#23#29#-1", std::nullopt}));
+                                         BothBad{"2#2#3#5#7#11#13#17#19#23#29#-1", std::nullopt}),
+                         [](const testing::TestParamInfo<BothBad>& row) {
+                             auto part = [](const std::optional<std::string>& text) {
+                                 return text ? test_names::Spelled(*text) : std::string("missing");
+                             };
+                             return "upgrade_" + part(row.param.upgrade) + "_purse_" + part(row.param.purse);
+                         });
 
 // ---------------------------------------------------------------------------
 // Enemy index
@@ -263,6 +279,8 @@ struct IndexCase {
     UpgradeLevels levels;
     int index;
 };
+
+void PrintTo(const IndexCase& c, std::ostream* os) { profile_print::Levels(c.levels, *os); }
 
 class EnemyIndexTest : public TovikPlaneProfileTest, public testing::WithParamInterface<IndexCase> {};
 
@@ -282,7 +300,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // tiers 1 1 2 2 3 3 1 2 3 1 3 1
                     IndexCase{UpgradeLevels{0, 3, 4, 6, 7, 10, 1, 5, 8, 2, 9, 0}, 23},
                     // one level at each tier edge, the rest at 0
-                    IndexCase{UpgradeLevels{.bombLvl = 7}, 14}, IndexCase{UpgradeLevels{.healthLvl = 4}, 13}));
+                    IndexCase{UpgradeLevels{.bombLvl = 7}, 14}, IndexCase{UpgradeLevels{.healthLvl = 4}, 13}),
+                         test_names::FromPrinted{});
 
 // ---------------------------------------------------------------------------
 // Power-ups
@@ -306,6 +325,8 @@ struct DueCase {
     bool due;
 };
 
+void PrintTo(const DueCase& c, std::ostream* os) { *os << c.kills << " kills of " << c.needed; }
+
 class PowerUpDropDueTest : public testing::TestWithParam<DueCase> {};
 
 TEST_P(PowerUpDropDueTest, IsDueOnceTheKillsReachOrPassTheCount) {
@@ -314,7 +335,8 @@ TEST_P(PowerUpDropDueTest, IsDueOnceTheKillsReachOrPassTheCount) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, PowerUpDropDueTest,
                          testing::Values(DueCase{7, 8, false}, DueCase{8, 8, true}, DueCase{20, 15, true},
-                                         DueCase{0, 15, false}));
+                                         DueCase{0, 15, false}),
+                         test_names::FromPrinted{});
 
 TEST_F(TovikPlaneProfileTest, DropComesOnTheKillThatReachesTheCount) {
     TovikPlane::collectables = {1, 2, 3, 4};
@@ -380,6 +402,8 @@ struct PositionCase {
     std::set<int> possible;
 };
 
+void PrintTo(const PositionCase& c, std::ostream* os) { *os << "list of " << c.listSize << " after " << c.previous; }
+
 class DropPositionTest : public TovikPlaneProfileTest, public testing::WithParamInterface<PositionCase> {};
 
 TEST_P(DropPositionTest, AvoidsThePreviousPositionWheneverThereIsAnother) {
@@ -393,7 +417,8 @@ INSTANTIATE_TEST_SUITE_P(Lists, DropPositionTest,
                                          PositionCase{5, 4, {0, 1, 2, 3}}, PositionCase{2, 1, {0}},
                                          // previous drop from a longer list (armor since lost)
                                          PositionCase{4, 4, {0, 1, 2, 3}}, PositionCase{1, 0, {0}},
-                                         PositionCase{1, 3, {0}}, PositionCase{0, 0, {-1}}));
+                                         PositionCase{1, 3, {0}}, PositionCase{0, 0, {-1}}),
+                         test_names::FromPrinted{});
 
 // ---------------------------------------------------------------------------
 // Stars and score
@@ -403,6 +428,8 @@ struct TakeCase {
     int take;
     int left;
 };
+
+void PrintTo(const TakeCase& c, std::ostream* os) { *os << c.take << " of " << c.stars; }
 
 class TakeAwayStarsTest : public TovikPlaneProfileTest, public testing::WithParamInterface<TakeCase> {};
 
@@ -414,7 +441,8 @@ TEST_P(TakeAwayStarsTest, NeverGoesBelowZero) {
 
 INSTANTIATE_TEST_SUITE_P(Amounts, TakeAwayStarsTest,
                          testing::Values(TakeCase{1000, 400, 600}, TakeCase{400, 400, 0}, TakeCase{399, 400, 0},
-                                         TakeCase{0, 600, 0}, TakeCase{5, INT_MAX, 0}, TakeCase{INT_MAX, 1, INT_MAX - 1}));
+                                         TakeCase{0, 600, 0}, TakeCase{5, INT_MAX, 0}, TakeCase{INT_MAX, 1, INT_MAX - 1}),
+                         test_names::FromPrinted{});
 
 TEST_F(TovikPlaneProfileTest, StarsHoldAtTheTopInsteadOfWrapping) {
     TovikPlane::stars = INT_MAX - 5;
@@ -463,6 +491,8 @@ struct TagCase {
     bool enemiesOnly = false;
 };
 
+void PrintTo(const TagCase& c, std::ostream* os) { *os << (*c.tag != '\0' ? c.tag : "no tag"); }
+
 class DamageForTagTest : public TovikPlaneProfileTest, public testing::WithParamInterface<TagCase> {};
 
 TEST_P(DamageForTagTest, ReadsTheProfileAtTheMomentOfContact) {
@@ -489,7 +519,8 @@ INSTANTIATE_TEST_SUITE_P(Tags, DamageForTagTest,
                                          TagCase{"SideBullet", 13, false, true}, TagCase{"Laser", 14, true},
                                          TagCase{"Tesla", 15, true}, TagCase{"Blades", 16}, TagCase{"Bomb", 17},
                                          TagCase{"Shield", 5000, false, false, true}, TagCase{"Enemy", std::nullopt},
-                                         TagCase{"Star", std::nullopt}, TagCase{"", std::nullopt}));
+                                         TagCase{"Star", std::nullopt}, TagCase{"", std::nullopt}),
+                         test_names::FromPrinted{});
 
 // ---------------------------------------------------------------------------
 // Process start

@@ -23,6 +23,7 @@
 #include "core/TovikPlane.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyDamage.h"
+#include "enemies/Homming.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
@@ -165,8 +166,8 @@ constexpr int kPlaneSceneIndex = 90;
 const int kEnemyPlaneLayer = content::LayerIndex(content::kLayerEnemyPlane);
 const int kEnemyBulletLayer = content::LayerIndex(content::kLayerEnemyBullet);
 
-// Beside the pop-ups on the canvas: counts the keep-playing offers, which are
-// asked for by name until the pop-ups have them.
+// Beside the pop-ups on the canvas: counts the keep-playing offers, which the
+// plane asks the canvas for by name.
 class KeepPlayingOffers : public platform::Behaviour {
 public:
     int count = 0;
@@ -181,14 +182,11 @@ public:
 class ProjectileMessages : public platform::Behaviour {
 public:
     int resets = 0;
-    int avoided = 0;
 
     static void Methods(platform::MethodTable<ProjectileMessages>& table) {
-        table.Add("ResetBullet", &ProjectileMessages::Reset)
-            .Add("AvoidAutoDestruction", &ProjectileMessages::Avoid);
+        table.Add("ResetBullet", &ProjectileMessages::Reset);
     }
     void Reset() { ++resets; }
-    void Avoid() { ++avoided; }
 };
 
 // The plane as the stage scenes lay it out, without its controller.
@@ -372,23 +370,40 @@ TEST_F(TovikPlaneTest, HitsByLayerAndTagWithArmorFirst) {
     }
 }
 
-TEST_F(TovikPlaneTest, RocketDiesOnThePlaneAndCancelsItsSelfDestruction) {
+TEST_F(TovikPlaneTest, RocketDiesOnThePlaneStopsSteeringAndNeverExplodesByItself) {
     Load({.healthLvl = 1, .armorLvl = 1});
     GameObject& rocket = h.world().Create("HommingRocket");
+    rocket.transform().localPosition = {0.0f, 20.0f, 0.0f};  // out of the plane's reach for now
     auto& death = rocket.AddComponent<platform::Animation>();
     death.playAutomatically = false;
-    death.AddClip(std::make_shared<platform::AnimationClip>("Death", 1.0f));
-    auto& messages = rocket.AddComponent<ProjectileMessages>();
+    death.AddClip(std::make_shared<platform::AnimationClip>(gw::Homming::kDeathClip, 0.5f));
+    auto& homing = rocket.AddComponent<gw::Homming>();
     GameObject& body = Spawn("RocketBody", kEnemyBulletLayer, "LongBullet", 180);
-    body.transform().SetParent(&rocket.transform());
+    body.transform().SetParent(&rocket.transform(), false);
     const Ref<GameObject> bodyRef(body);
     h.RunFrames(1);
+    homing.StartRoutine(gw::Homming::kAutoDestruct);  // as the rocket's clip starts it
+    h.Run(1.0f);
 
-    EXPECT_TRUE(death.IsPlaying("Death"));
-    EXPECT_EQ(messages.avoided, 1);
+    rocket.transform().localPosition = {};  // the hit, 1 s into the countdown
+    h.RunFrames(1);
+    EXPECT_TRUE(death.IsPlaying(gw::Homming::kDeathClip));
+    EXPECT_FALSE(homing.enabled()) << "it no longer steers at the plane";
     EXPECT_TRUE(sound().enemyPlaneExplode->isPlaying());
     EXPECT_TRUE(bodyRef);  // a rocket is not destroyed by the plane
-    EXPECT_EQ(TovikPlane::armor, 120);
+    // 180 carried, and a rocket's raise of 100 on stage 1 once it has started.
+    EXPECT_EQ(TovikPlane::armor, 300 - 280);
+    const Vector3 hitAt = rocket.transform().position();
+    h.Run(0.3f);
+    EXPECT_EQ(rocket.transform().position(), hitAt);
+
+    // Past the end of its countdown: no second death, no second explosion.
+    h.Run(0.6f);
+    ASSERT_FALSE(death.IsPlaying(gw::Homming::kDeathClip));
+    sound().enemyPlaneExplode->Stop();
+    h.Run(2.0f);
+    EXPECT_FALSE(death.IsPlaying(gw::Homming::kDeathClip));
+    EXPECT_FALSE(sound().enemyPlaneExplode->isPlaying());
 }
 
 TEST_F(TovikPlaneTest, ArmorEmptiesFirstAndTheBarsShowIt) {
@@ -953,10 +968,9 @@ TEST_F(TovikPlaneStageTest, StarsThatScrollOutOfViewAreCulled) {
     gw::GameManager::canMove = true;
     // It is 12.8 below the camera as it leaves the view, once the rig has
     // climbed 13.3: more than 12, so it goes then.
-    h.RunUntil([&] { return camera->transform().position().y > 13.0f; }, 10.0f);
+    ASSERT_TRUE(h.RunUntil([&] { return camera->transform().position().y > 13.0f; }, 10.0f));
     EXPECT_TRUE(root);
-    h.RunUntil([&] { return !root; }, 0.5f);
-    EXPECT_FALSE(root);
+    EXPECT_TRUE(h.RunUntil([&] { return !root; }, 0.5f)) << "the star was not culled";
     EXPECT_NEAR(camera->transform().position().y, 13.3f, 0.1f);
 }
 

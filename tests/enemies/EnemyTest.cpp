@@ -27,6 +27,7 @@
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "tests/enemies/EnemyTestScene.h"
+#include "tests/ParamNames.h"
 
 namespace {
 
@@ -300,6 +301,8 @@ struct IntakeCase {
     bool shotSwitchedOff;
 };
 
+void PrintTo(const IntakeCase& c, std::ostream* os) { *os << c.tag; }
+
 class EnemyIntake : public EnemyTest, public ::testing::WithParamInterface<IntakeCase> {};
 
 TEST_P(EnemyIntake, TheTagChoosesTheDamage) {
@@ -322,7 +325,8 @@ INSTANTIATE_TEST_SUITE_P(ByTag, EnemyIntake,
                          ::testing::Values(IntakeCase{"PlayerBullet", 30, true}, IntakeCase{"WingBullet", 20, true},
                                            IntakeCase{"SideBullet", 10, true}, IntakeCase{"Bomb", 45, false},
                                            IntakeCase{"Blades", 55, false}, IntakeCase{"Shield", 5000, false},
-                                           IntakeCase{"Untagged", 0, false}, IntakeCase{"Star", 0, false}));
+                                           IntakeCase{"Untagged", 0, false}, IntakeCase{"Star", 0, false}),
+                         test_names::FromPrinted{});
 
 TEST_F(EnemyTest, TheEnemySidesOwnLayersNeverHurtIt) {
     TovikPlane::bladesDamage = 55;
@@ -417,7 +421,8 @@ TEST_P(EnemyRepeatingDamage, TwoCollidersOfOneWeaponHurtAtOneRate) {
     EXPECT_EQ(enemy.health, 90);
 }
 
-INSTANTIATE_TEST_SUITE_P(LaserAndTesla, EnemyRepeatingDamage, ::testing::Values("Laser", "Tesla"));
+INSTANTIATE_TEST_SUITE_P(LaserAndTesla, EnemyRepeatingDamage, ::testing::Values("Laser", "Tesla"),
+                         test_names::FromPrinted{});
 
 TEST_F(EnemyTest, LaserAndTeslaTogetherEachHurtAtTheirOwnRate) {
     TovikPlane::laserDamage = 1;
