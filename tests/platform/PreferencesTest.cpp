@@ -353,8 +353,9 @@ TEST_F(PreferencesTest, LoadReplacesUnsavedWritesWithTheFile) {
 
 // Hands every file-system call of the store on to the system and notes it. A
 // test can look at the disk before each call, make one call fail as a full or
-// broken disk would (EIO, nothing done), or, in a child process, kill the
-// process at one call, as a phone that runs out of battery would.
+// broken disk would (EIO, nothing done), or stop the program at one call as a
+// phone that runs out of battery would: in a child process by killing it
+// there, or in this one by cutting off every call from there on.
 class WatchedCalls : public platform::PreferencesFileCalls {
 public:
     struct Call {
@@ -368,7 +369,13 @@ public:
     std::function<void(std::size_t index, const Call& call)> before;
     std::optional<std::size_t> failAt;
     std::optional<std::size_t> killAt;
-    std::size_t killAfterBytes = 0;  // of a write killed at: what reaches the file first
+    // From this call on nothing reaches the disk, as after a kill there; only
+    // the files are closed, as the system closes a killed program's.
+    std::optional<std::size_t> cutAt;
+    std::size_t killAfterBytes = 0;  // of a write killed or cut at: what reaches the file first
+    // Flushes report success without waiting for the disk: what a later read
+    // sees is the same, only a power cut would tell.
+    bool skipFlushes = false;
 
     const std::vector<Call>& calls() const { return calls_; }
     void Forget() { calls_.clear(); }
@@ -391,7 +398,7 @@ public:
     }
     int Fsync(int fd) override {
         if (Intercept({"fsync", PathOf(fd), {}, false})) return -1;
-        return PreferencesFileCalls::Fsync(fd);
+        return skipFlushes ? 0 : PreferencesFileCalls::Fsync(fd);
     }
     int Close(int fd) override {
         const bool fails = Intercept({"close", PathOf(fd), {}, false});
@@ -417,11 +424,12 @@ private:
         const std::size_t index = calls_.size();
         calls_.push_back(std::move(call));
         if (before) before(index, calls_.back());
-        if (killAt == index) {
+        if (killAt == index || cutAt == index) {
             if (lastWords) lastWords();
-            ::raise(SIGKILL);
+            if (killAt == index) ::raise(SIGKILL);
+            cut_ = true;
         }
-        if (failAt != index) return false;
+        if (!cut_ && failAt != index) return false;
         errno = EIO;
         return true;
     }
@@ -432,6 +440,7 @@ private:
 
     std::vector<Call> calls_;
     std::map<int, std::string> open_;
+    bool cut_ = false;
 };
 
 // A store saved once, then changed and saved again, the second save watched.
@@ -608,8 +617,10 @@ TEST_F(PreferencesSaveTest, AKilledSaveLeavesAWholeStoreAndTheNextStartClearsUp)
     }
 }
 
-// Runs of the game killed while they save, one after another, each starting
-// where the last one left off: however many, no temporary file piles up.
+// Runs of the game stopped while they save, one after another, each starting
+// where the last one left off: however many, no temporary file piles up. (One
+// process plays every run, cut off where the kill would come; the killed
+// child processes above show that a real kill leaves the same.)
 TEST_F(PreferencesSaveTest, AThousandKilledSavesLeaveNoTemporaryFileBehind) {
     const auto [calls, rename] = RecordSave();
     SaveOldStore();
@@ -617,15 +628,16 @@ TEST_F(PreferencesSaveTest, AThousandKilledSavesLeaveNoTemporaryFileBehind) {
     int lastWhole = -1;  // the last run whose save was renamed into place
     for (int run = 0; run < 1000; ++run) {
         const std::size_t at = static_cast<std::size_t>(run) % calls.size();
-        RunKilled([&] {
+        {
             WatchedCalls watched;
-            Preferences preferences(file_, watched);
+            Preferences preferences(file_, watched);  // the run's start
             preferences.SetInt("run", run);
             watched.Forget();
-            watched.killAt = at;
+            watched.cutAt = at;
             watched.killAfterBytes = static_cast<std::size_t>(run) % oldBytes_.size();
+            watched.skipFlushes = true;  // a thousand of them only test the disk's patience
             preferences.Save();
-        });
+        }
         if (at > rename) lastWhole = run;
         ASSERT_LE(FileNamesIn(dir_).size(), 2u) << "after run " << run;  // the store and this run's leftover
     }
