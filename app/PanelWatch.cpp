@@ -1,7 +1,7 @@
 #include "app/PanelWatch.h"
 
-#include "core/Menu.h"
-#include "core/MenuManager.h"
+#include "core/screens/Menu.h"
+#include "core/screens/MenuManager.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 

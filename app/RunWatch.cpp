@@ -3,12 +3,12 @@
 #include <cctype>
 #include <string_view>
 
-#include "core/GameManager.h"
-#include "core/LevelGenerator.h"
-#include "core/PlaneManager.h"
-#include "core/PopUpHandler.h"
-#include "core/SoundManager.h"
-#include "core/TovikPlane.h"
+#include "core/plane/PlaneManager.h"
+#include "core/plane/TovikPlane.h"
+#include "core/screens/PopUpHandler.h"
+#include "core/sound/SoundManager.h"
+#include "core/stage/GameManager.h"
+#include "core/stage/LevelGenerator.h"
 #include "enemies/Enemy.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
@@ -105,13 +105,13 @@ void RunWatch::WatchPlay() {
     if (!down && planeDown_) Note("the plane flew back in with full health");
     planeDown_ = down;
 
-    const int popup = PopUpHandler::popupType;
+    const gw::PopupType popup = PopUpHandler::popupType;
     if (popup != popupType_) {
         switch (popup) {
-            case PopUpHandler::kPopupPause: Note("paused"); break;
-            case PopUpHandler::kPopupKeepPlaying: Note("the keep-playing offer came up"); break;
-            case PopUpHandler::kPopupGameOver: Note("game over"); break;
-            case PopUpHandler::kPopupNoVideo: Note("no video to watch"); break;
+            case gw::PopupType::Pause: Note("paused"); break;
+            case gw::PopupType::KeepPlaying: Note("the keep-playing offer came up"); break;
+            case gw::PopupType::GameOver: Note("game over"); break;
+            case gw::PopupType::NoVideo: Note("no video to watch"); break;
             default: break;
         }
         popupType_ = popup;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "core/screens/PopupCodes.h"
 #include "platform/ObjectId.h"
 
 namespace platform {
@@ -61,7 +63,7 @@ private:
     bool bossSummoned_ = false;
     bool noChargeSound_ = false;
     platform::ObjectId weapon_{};
-    int popupType_ = -1;
+    std::optional<gw::PopupType> popupType_;
     int stage_ = 0;
     int shotsBefore_ = 0;  // fired in earlier stage scenes of the run
     int shotsHere_ = 0;

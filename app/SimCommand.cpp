@@ -20,9 +20,9 @@
 #include "app/SimOptions.h"
 #include "app/Simulation.h"
 #include "content/Content.h"
-#include "core/LevelGenerator.h"
-#include "core/PlaneManager.h"
-#include "core/TovikPlane.h"
+#include "core/plane/PlaneManager.h"
+#include "core/plane/TovikPlane.h"
+#include "core/stage/LevelGenerator.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 

@@ -148,7 +148,6 @@ public:
 private:
     platform::Routine BossLife();
     platform::Routine OpenTheWaves();
-    platform::Routine EaseScroll(float target);
 
     // The named steps of the life, in order.
     void TakePlace();

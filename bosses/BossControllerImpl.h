@@ -6,18 +6,17 @@
 #include <string>
 
 #include "bosses/BossController.h"
-#include "core/GameManager.h"
-#include "core/LevelGenerator.h"
-#include "core/PlaneManager.h"
-#include "core/PopUpHandler.h"
-#include "core/SoundManager.h"
-#include "core/TovikPlane.h"
+#include "core/plane/PlaneManager.h"
+#include "core/plane/TovikPlane.h"
+#include "core/screens/PopUpHandler.h"
+#include "core/sound/SoundManager.h"
+#include "core/stage/GameManager.h"
+#include "core/stage/LevelGenerator.h"
 #include "platform/Animation.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
-#include "platform/Mathf.h"
 #include "platform/Random.h"
 #include "platform/Renderer.h"
 #include "platform/SpriteRenderer.h"
@@ -166,7 +165,7 @@ platform::Routine BossController<Family>::BossLife() {
     // the controls.
     co_await platform::Seconds{Phase(BossPhase::Arrival)};
     if (GameManager* rig = GameManager::Instance(); rig != nullptr && rig->speed != bgMovingSpeed) {
-        co_await StartRoutine(EaseScroll(bgMovingSpeed));
+        co_await rig->EaseSpeedTo(bgMovingSpeed);
     }
     TakePlace();
     PlayArrival();
@@ -209,21 +208,6 @@ platform::Routine BossController<Family>::OpenTheWaves() {
         platform::Log::Warning(gameObject().name + ": no main gun to open; the boss goes down");
         DestroyBoss();
     }
-}
-
-template <class Family>
-platform::Routine BossController<Family>::EaseScroll(float target) {
-    // Bounded by the frames the gap takes, so a scroll that something else
-    // moves meanwhile cannot keep it going; it ends exactly on the target.
-    const GameManager* start = GameManager::Instance();
-    const int frames = start != nullptr ? ScrollEaseFrames(start->speed, target) + 1 : 0;
-    for (int frame = 0; frame < frames; ++frame) {
-        GameManager* rig = GameManager::Instance();
-        if (rig == nullptr || rig->speed == target) co_return;
-        rig->speed = platform::Mathf::MoveTowards(rig->speed, target, kScrollEaseStep);
-        co_await platform::NextFrame{};
-    }
-    if (GameManager* rig = GameManager::Instance()) rig->speed = target;
 }
 
 template <class Family>
@@ -374,7 +358,7 @@ bool BossController<Family>::PartDestroyed(BossWave wave, WingSide side) {
 
 template <class Family>
 void BossController<Family>::GoDown() {
-    if (PopUpHandler* popUps = PopUpHandler::Instance()) popUps->bossDestroyed = true;
+    if (PopUpHandler* popUps = PopUpHandler::Instance()) popUps->BossGoingDown(Family::kQuitPopupOnDeath);
     SoundManager::Call(Family::kMovementSoundStop);
     SoundManager::Call(&SoundManager::Stop_BossMusic);
     SoundManager::Call(&SoundManager::Play_BossExplosion);
@@ -385,10 +369,9 @@ void BossController<Family>::GoDown() {
         transform().SetPosition({at.x, at.y, at.z + BossNames::kSinkDepth});
         bossCanMove = false;
         if (platform::Animation* clips = AnimatedChild()) clips->Stop();
-        StartRoutine(EaseScroll(BossNames::kSunkScrollSpeed));
+        if (GameManager* rig = GameManager::Instance()) rig->EaseSpeedTo(BossNames::kSunkScrollSpeed);
     }
-    if constexpr (Family::kQuitPopupOnDeath) PopUpHandler::popupType = PopUpHandler::kPopupQuitConfirmation;
-    if (PlaneManager* plane = PlaneManager::Instance()) plane->dontSlowTime = PlaneManager::kSlowTimeNotThisStage;
+    if (PlaneManager* plane = PlaneManager::Instance()) plane->EndSlowTimeForThisStage();
 }
 
 template <class Family>
@@ -407,7 +390,7 @@ void BossController<Family>::BossDestroyed() {
     } else {
         platform::Log::Warning(gameObject().name + ": no warp zone or no camera to open it in front of");
     }
-    if (GameManager* rig = GameManager::Instance()) rig->bossTime = false;
+    if (GameManager* rig = GameManager::Instance()) rig->EndBossTime();
 }
 
 template <class Family>

@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/SoundManager.h"
-#include "core/StageRules.h"
+#include "core/stage/StageRules.h"
 #include "platform/Color.h"
 
 namespace gw {

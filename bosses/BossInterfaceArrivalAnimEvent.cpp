@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "platform/Animation.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -10,8 +10,8 @@
 namespace gw {
 
 void BossInterfaceArrivalAnimEvent::Methods(platform::MethodTable<BossInterfaceArrivalAnimEvent>& table) {
-    table.Add("BossInterfaceShow", &BossInterfaceArrivalAnimEvent::BossInterfaceShow)
-        .Add("BossTimeSound", &BossInterfaceArrivalAnimEvent::BossTimeSound);
+    table.Add(kBossInterfaceShow, &BossInterfaceArrivalAnimEvent::BossInterfaceShow)
+        .Add(kBossTimeSound, &BossInterfaceArrivalAnimEvent::BossTimeSound);
 }
 
 void BossInterfaceArrivalAnimEvent::BossInterfaceShow() {

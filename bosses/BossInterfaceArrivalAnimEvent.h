@@ -9,6 +9,10 @@ namespace gw {
 // display and play the boss-time sound.
 class BossInterfaceArrivalAnimEvent : public platform::Behaviour {
 public:
+    // The banner clip's events.
+    static constexpr const char* kBossInterfaceShow = "BossInterfaceShow";
+    static constexpr const char* kBossTimeSound = "BossTimeSound";
+
     static constexpr const char* kHealthDisplay = "BossHealthArmorScoreHolder/AnimationHolder";
 
     static void Methods(platform::MethodTable<BossInterfaceArrivalAnimEvent>& table);

@@ -3,8 +3,8 @@
 #include "bosses/BossController.h"
 #include "bosses/BossPartIntake.h"
 #include "bosses/BossStars.h"
-#include "core/SoundManager.h"
-#include "core/TovikPlane.h"
+#include "core/plane/TovikPlane.h"
+#include "core/sound/SoundManager.h"
 #include "platform/Behaviour.h"
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
@@ -94,7 +94,7 @@ private:
         if (owner != nullptr) owner->PartDestroyed(kindValues().wave, side);
     }
 
-    BossPartIntake intake_;
+    BossPartIntake<BossPartStandIn> intake_;
     bool open_ = false;
     bool dead_ = false;
 };

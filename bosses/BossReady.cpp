@@ -1,7 +1,7 @@
 #include "bosses/BossReady.h"
 
 #include "bosses/BossController.h"
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "platform/Animation.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -10,11 +10,11 @@
 namespace gw {
 
 void BossReady::Methods(platform::MethodTable<BossReady>& table) {
-    table.Add("Ready", &BossReady::Ready)
-        .Add("BossPlaneArrival", &BossReady::BossPlaneArrival)
-        .Add("BossPlaneMovement", &BossReady::BossPlaneMovement)
-        .Add("StopPlaneMovementSound", &BossReady::StopPlaneMovementSound)
-        .Add("SenseiExplanation", &BossReady::SenseiExplanation);
+    table.Add(kReady, &BossReady::Ready)
+        .Add(kBossPlaneArrival, &BossReady::BossPlaneArrival)
+        .Add(kBossPlaneMovement, &BossReady::BossPlaneMovement)
+        .Add(kStopPlaneMovementSound, &BossReady::StopPlaneMovementSound)
+        .Add(kSenseiExplanation, &BossReady::SenseiExplanation);
 }
 
 platform::GameObject* BossReady::Boss() const {

@@ -11,6 +11,13 @@ namespace gw {
 // says it is the plane.
 class BossReady : public platform::Behaviour {
 public:
+    // The arrival clips' events.
+    static constexpr const char* kReady = "Ready";
+    static constexpr const char* kBossPlaneArrival = "BossPlaneArrival";
+    static constexpr const char* kBossPlaneMovement = "BossPlaneMovement";
+    static constexpr const char* kStopPlaneMovementSound = "StopPlaneMovementSound";
+    static constexpr const char* kSenseiExplanation = "SenseiExplanation";
+
     static constexpr const char* kPlaneMark = "Plane";
     static constexpr const char* kSenseiHolder = "BossDialogHolder/AnimationHolder";
     static constexpr const char* kSenseiClip = "DialogArrivalSenseiShop";

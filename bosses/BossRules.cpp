@@ -68,10 +68,4 @@ int WaveSize(const WaveSizes& sizes, BossWave wave) {
     return range.end - range.begin;
 }
 
-int ScrollEaseFrames(float from, float to) {
-    const float gap = std::fabs(to - from);
-    if (!std::isfinite(gap)) return 1;
-    return static_cast<int>(std::ceil(gap / kScrollEaseStep));
-}
-
 }  // namespace gw

@@ -48,13 +48,6 @@ struct WaveRange {
 WaveRange WaveIndices(const WaveSizes& sizes, BossWave wave);
 int WaveSize(const WaveSizes& sizes, BossWave wave);
 
-// The scroll eases by at most this much a frame toward a boss's speed.
-inline constexpr float kScrollEaseStep = 0.2f;
-
-// Frames an easing from `from` to `to` takes at kScrollEaseStep a frame; a
-// value that is not a number takes one frame (it is set, not eased).
-int ScrollEaseFrames(float from, float to);
-
 // A burst of stars: from `min` to `max` - 1, drawn by `draw` (a random
 // integer from its first argument up to, not including, its second); `min`
 // alone when max is not above min.

@@ -1,7 +1,7 @@
 #include "bosses/BossStars.h"
 
 #include "bosses/BossRules.h"
-#include "core/StarDestroyer.h"
+#include "core/pickups/StarDestroyer.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Quaternion.h"

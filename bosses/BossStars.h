@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ProcessState.h"
 #include "platform/Behaviour.h"
 #include "platform/MethodTable.h"
 #include "platform/Routine.h"
@@ -8,11 +9,19 @@
 
 namespace gw {
 
+class BossStars;
+
+struct BossStarsStatics {
+    platform::SceneSingleton<BossStars> instance{};
+};
+
 // The one object of a stage scene that scatters the stars of a destroyed
 // boss part: a part sets `spawnPosition` to where it was and asks for a
 // burst, which drops its stars one by one around that spot. The burst runs on
 // this object, so it goes on after the part is gone.
 class BossStars : public platform::Behaviour {
+    inline static ProcessStatics<BossStarsStatics> statics_{"BossStars"};
+
 public:
     // The bursts the parts ask for: a turret or laser gun, a main gun.
     static constexpr int kPartMinCoins = 10;
@@ -41,8 +50,8 @@ public:
     platform::Vector3 spawnPosition{};
 
     // The scene's BossStars; null in a scene without one.
-    static BossStars* Instance() { return instance_.Get(); }
-    static void ResetStatics() { instance_.Reset(); }
+    static BossStars* Instance() { return statics_.values.instance.Get(); }
+    static void ResetStatics() { statics_.Reset(); }
 
     static void Methods(platform::MethodTable<BossStars>& table);
 
@@ -64,8 +73,6 @@ public:
 private:
     void DropStar(float x, float y, float spread);
     void DropAllAtOnce(int min, int max, float spread);
-
-    inline static platform::SceneSingleton<BossStars> instance_{};
 };
 
 }  // namespace gw

@@ -1,12 +1,12 @@
 #include "bosses/SummonBossAnimEvent.h"
 
 #include "bosses/DialogTovik.h"
-#include "core/LevelGenerator.h"
+#include "core/stage/LevelGenerator.h"
 
 namespace gw {
 
 void SummonBossAnimEvent::Methods(platform::MethodTable<SummonBossAnimEvent>& table) {
-    table.Add("SummonBoss", &SummonBossAnimEvent::SummonBoss);
+    table.Add(kSummonBoss, &SummonBossAnimEvent::SummonBoss);
 }
 
 void SummonBossAnimEvent::SummonBoss() {

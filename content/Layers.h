@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/TovikPlane.h"
+#include "core/TagsAndLayers.h"
 #include "platform/LayerMask.h"
 
 namespace platform {
@@ -11,12 +11,12 @@ class Engine;
 
 namespace content {
 
-// The layers of the game's colliders, by role, and which of them touch.
-inline constexpr const char* kLayerPlayer = "Player";            // the plane, its shield and magnet
-inline constexpr const char* kLayerPlayerShot = "PlayerShot";    // the plane's shots and super weapons
-// The plane tells what hit it by these two.
-inline constexpr const char* kLayerEnemyPlane = gw::kLayerEnemyPlane;    // enemy bodies: a contact is a ram
-inline constexpr const char* kLayerEnemyBullet = gw::kLayerEnemyBullet;  // enemy and boss shots, lasers, weapon parts
+// The layers of the game's colliders, by role (the game names them), and
+// which of them touch.
+inline constexpr const char* kLayerPlayer = gw::kLayerPlayer;
+inline constexpr const char* kLayerPlayerShot = gw::kLayerPlayerShot;
+inline constexpr const char* kLayerEnemyPlane = gw::kLayerEnemyPlane;
+inline constexpr const char* kLayerEnemyBullet = gw::kLayerEnemyBullet;
 // What a ray must never stop at (the laser burns the first thing above the
 // plane): stars and power-ups, the rig's "Spawn" and "EnemyKill" bars and what
 // they wake or clear, the wave points and the ground groups' activators. They

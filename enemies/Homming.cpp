@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/SoundManager.h"
-#include "core/TovikPlane.h"
+#include "core/plane/TovikPlane.h"
+#include "core/sound/SoundManager.h"
 #include "platform/Animation.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"

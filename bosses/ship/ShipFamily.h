@@ -3,7 +3,7 @@
 #include <array>
 
 #include "bosses/BossFamily.h"
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 
 namespace gw {
 

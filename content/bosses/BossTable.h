@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/StageRules.h"
+#include "core/stage/StageRules.h"
 
 namespace content {
 

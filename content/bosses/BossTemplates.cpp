@@ -59,9 +59,10 @@ std::shared_ptr<const AnimationClip> ArrivalClip(const BossLookValues& look) {
     clip->Animate("", AnimatedProperty::PositionY,
                   AnimationCurve::Line(0.0f, look.arrivalDrop, look.arrivalLength, 0.0f));
     if (look.planeSoundEvents) {
-        clip->AddEvent(0.0f, "BossPlaneArrival").AddEvent(look.arrivalLength, "BossPlaneMovement");
+        clip->AddEvent(0.0f, gw::BossReady::kBossPlaneArrival)
+            .AddEvent(look.arrivalLength, gw::BossReady::kBossPlaneMovement);
     }
-    clip->AddEvent(look.arrivalLength, "Ready");
+    clip->AddEvent(look.arrivalLength, gw::BossReady::kReady);
     return clip;
 }
 
@@ -83,7 +84,7 @@ std::shared_ptr<const AnimationClip> DeathClip(const BossLookValues& look) {
     auto clip = std::make_shared<AnimationClip>(gw::BossNames::kDeathClip, look.deathLength);
     const AnimationCurve shrink = AnimationCurve::Line(0.0f, 1.0f, look.deathLength, look.deathShrink);
     clip->Animate("", AnimatedProperty::ScaleX, shrink).Animate("", AnimatedProperty::ScaleY, shrink);
-    clip->AddEvent(0.0f, "StopPlaneMovementSound");
+    clip->AddEvent(0.0f, gw::BossReady::kStopPlaneMovementSound);
     return clip;
 }
 

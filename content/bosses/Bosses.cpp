@@ -10,7 +10,7 @@
 #include "content/ObjectBuilders.h"
 #include "content/bosses/BossTable.h"
 #include "content/bosses/BossTemplates.h"
-#include "core/LevelGenerator.h"
+#include "core/stage/LevelGenerator.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
 #include "platform/AnimationCurve.h"
@@ -48,9 +48,9 @@ std::shared_ptr<const AnimationClip> BossTimeClip() {
     static const auto clip = [] {
         const BossTimeBannerValues& v = kBossTimeBanner;
         auto made = ShowAndHide(std::string(v.clip), v.summonAt, v.inTime, v.shownUntil, v.outTime);
-        made->AddEvent(v.soundAt, "BossTimeSound")
-            .AddEvent(v.displayAt, "BossInterfaceShow")
-            .AddEvent(v.summonAt, "SummonBoss");
+        made->AddEvent(v.soundAt, gw::BossInterfaceArrivalAnimEvent::kBossTimeSound)
+            .AddEvent(v.displayAt, gw::BossInterfaceArrivalAnimEvent::kBossInterfaceShow)
+            .AddEvent(v.summonAt, gw::SummonBossAnimEvent::kSummonBoss);
         return std::shared_ptr<const AnimationClip>(std::move(made));
     }();
     return clip;

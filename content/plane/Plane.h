@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/PlaneManager.h"
-#include "core/TovikPlane.h"
+#include "core/plane/PlaneManager.h"
+#include "core/plane/TovikPlaneNames.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
 
@@ -14,7 +14,7 @@ class World;
 
 namespace content {
 
-inline constexpr const char* kPlaneObject = gw::TovikPlane::kHolderObject;
+inline constexpr const char* kPlaneObject = gw::TovikPlaneNames::kHolderObject;
 inline constexpr const char* kPlaneAnimationHolder = "TovikPlaneAnimationHolder";  // the plane's first child
 inline constexpr const char* kBodyHitLook = "TovikPlaneHIT";
 inline constexpr const char* kInterfaceObject = "Interface";

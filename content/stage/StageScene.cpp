@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "content/bosses/Bosses.h"
 #include "content/bosses/BossTable.h"
+#include "content/bosses/Bosses.h"
 #include "content/canvas/Canvas.h"
 #include "content/canvas/PopUpPanels.h"
 #include "content/enemies/Enemies.h"
@@ -13,8 +13,8 @@
 #include "content/stage/AdService.h"
 #include "content/stage/StageTable.h"
 #include "content/waves/Waves.h"
-#include "core/GameManager.h"
-#include "core/LevelGenerator.h"
+#include "core/stage/GameManager.h"
+#include "core/stage/LevelGenerator.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
 #include "platform/Camera.h"

@@ -7,11 +7,12 @@
 #include "content/main/MainScene.h"
 #include "content/stage/AdService.h"
 #include "core/ProcessState.h"
+#include "core/screens/MenuManager.h"
 #include "meta/FreeCoins.h"
 #include "platform/AdLoadScript.h"
 #include "platform/AdShowScript.h"
-#include "platform/Button.h"
 #include "platform/Behaviour.h"
+#include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Harness.h"
@@ -103,7 +104,7 @@ TEST_F(AdsManagerTest, NoVideoOfEitherNetworkAnswersFalse) {
 }
 
 TEST_F(AdsManagerTest, InTheMainSceneTheFreeCoinsMenuTakesTheAnswerAndTheReward) {
-    AdsManager& ads = Load(AdsManager::kMainScene);
+    AdsManager& ads = Load(gw::MenuManager::kMainScene);
     // The menu opens from its button on the main menu, as the player opens it.
     GameObject::Find("Canvas/MainMenu/ButtonFreeCoins")->GetComponent<platform::Button>()->Click();
     h.RunFrames(3);

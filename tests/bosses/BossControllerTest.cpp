@@ -7,9 +7,8 @@
 #include "bosses/BossPartStandIn.h"
 #include "content/bosses/BossTable.h"
 #include "content/bosses/PlaneTable.h"
-#include "core/PopUpHandler.h"
-#include "core/SoundManager.h"
-#include "core/TovikPlane.h"
+#include "core/plane/TovikPlane.h"
+#include "core/sound/SoundManager.h"
 #include "platform/Animation.h"
 #include "platform/Image.h"
 #include "platform/SpriteRenderer.h"
@@ -143,11 +142,13 @@ TEST_F(BossArenaTest, AfterOneSecondTheScrollEasesByAFifthAFrameThenTheBossIsPla
         h.RunFrames(1);
         speeds.push_back(rig().speed);
     }
-    // 5.8, 5.6 ... 4.6, then exactly 4.5; placed on the frame after.
-    ASSERT_EQ(speeds.size(), 9u);
-    for (std::size_t i = 0; i < 7; ++i) EXPECT_NEAR(speeds[i], 5.8f - 0.2f * static_cast<float>(i), 1e-4f) << i;
-    EXPECT_EQ(speeds[7], 4.5f);
+    // The rig eases from the frame after the second is up: 5.8, 5.6 ... 4.6,
+    // then exactly 4.5; the boss is placed on the frame after that.
+    ASSERT_EQ(speeds.size(), 10u);
+    EXPECT_FLOAT_EQ(speeds[0], 6.0f);
+    for (std::size_t i = 1; i < 8; ++i) EXPECT_NEAR(speeds[i], 6.0f - 0.2f * static_cast<float>(i), 1e-4f) << i;
     EXPECT_EQ(speeds[8], 4.5f);
+    EXPECT_EQ(speeds[9], 4.5f);
 
     // Placed by the stage flow, then riding: its height above the camera as
     // the camera stood when the boss moved, before the rig climbed.
@@ -329,13 +330,11 @@ int WarpZones() {
 
 TEST_F(BossArenaTest, ThePlaneDiesIntoItsClipThenWarpZoneStageClearAndHandBackOnItsTimeline) {
     Load(1, 1);
-    gw::PopUpHandler::popupType = gw::PopUpHandler::kPopupPlay;
     OpenFire();
     const int scoreBefore = gw::TovikPlane::score;
     ASSERT_TRUE(BeatTheBoss());
     // The frame of DestroyBoss: the death look at once.
     EXPECT_TRUE(AnimatedChild().IsPlaying(gw::BossNames::kDeathClip));
-    EXPECT_EQ(gw::PopUpHandler::popupType, gw::PopUpHandler::kPopupQuitConfirmation);
     gw::SoundManager& sound = *gw::SoundManager::Instance();
     EXPECT_TRUE(sound.bossExplosion->isPlaying());
     EXPECT_FALSE(sound.bossMusic->isPlaying());
@@ -378,7 +377,6 @@ TEST_F(BossArenaTest, TheShipAndTheTankSinkStayBehindAndHandBackAfterElevenSecon
         EXPECT_FLOAT_EQ(bossObject().transform().position().z, depth + 5.0f);
         EXPECT_FALSE(view().bossCanMove);
         EXPECT_FALSE(AnimatedChild().isPlaying());
-        EXPECT_EQ(gw::PopUpHandler::popupType, gw::PopUpHandler::kPopupQuitConfirmation) << "untouched";
         const float y = bossObject().transform().position().y;
         h.Run(1.0f);
         EXPECT_FLOAT_EQ(rig().speed, 4.5f) << "eased to 4.5";

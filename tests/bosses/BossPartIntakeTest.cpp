@@ -6,7 +6,7 @@
 #include "bosses/BossPartStandIn.h"
 #include "content/Layers.h"
 #include "content/ObjectBuilders.h"
-#include "core/TovikPlane.h"
+#include "core/plane/TovikPlane.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/GameObject.h"
 #include "tests/bosses/BossArena.h"

@@ -6,7 +6,7 @@
 #include "bosses/BossInterfaceArrivalAnimEvent.h"
 #include "bosses/BossReady.h"
 #include "content/bosses/BossTable.h"
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
 #include "platform/GameObject.h"

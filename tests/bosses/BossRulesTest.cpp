@@ -237,15 +237,7 @@ TEST(BossDescriptors, DefaultColours) {
     EXPECT_EQ(gw::kDefaultBossColors, expected);
 }
 
-// ---------------------------------------------------------------- scroll and stars
-
-TEST(BossScroll, EasingFramesAtAFifthAFrame) {
-    EXPECT_EQ(gw::ScrollEaseFrames(4.0f, 4.0f), 0);
-    EXPECT_EQ(gw::ScrollEaseFrames(4.0f, 4.5f), 3);
-    EXPECT_EQ(gw::ScrollEaseFrames(16.0f, 4.5f), 58);
-    EXPECT_EQ(gw::ScrollEaseFrames(3.0f, 4.5f), 8);
-    EXPECT_EQ(gw::ScrollEaseFrames(4.0f, std::numeric_limits<float>::quiet_NaN()), 1);
-}
+// ---------------------------------------------------------------- stars
 
 TEST(BossStarCount, DrawnFromMinUpToNotIncludingMaxAndMinWhenTheRangeIsEmpty) {
     platform::RandomSource random(7);

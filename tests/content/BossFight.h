@@ -10,11 +10,11 @@
 #include "bosses/plane/BossPlane.h"
 #include "bosses/ship/BossShip.h"
 #include "bosses/tank/BossTank.h"
-#include "core/LevelGenerator.h"
-#include "core/TovikPlane.h"
-#include "platform/Harness.h"
+#include "core/plane/TovikPlane.h"
+#include "core/stage/LevelGenerator.h"
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
+#include "platform/Harness.h"
 #include "platform/Transform.h"
 
 namespace boss_fight {

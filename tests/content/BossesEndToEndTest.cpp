@@ -3,11 +3,12 @@
 #include <array>
 #include <string>
 
-#include "core/GameManager.h"
-#include "core/LevelGenerator.h"
-#include "core/PlaneManager.h"
-#include "core/StageRules.h"
-#include "core/TovikPlane.h"
+#include "core/plane/PlaneManager.h"
+#include "core/plane/TovikPlane.h"
+#include "core/screens/PopUpHandler.h"
+#include "core/stage/GameManager.h"
+#include "core/stage/LevelGenerator.h"
+#include "core/stage/StageRules.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "tests/content/BossFight.h"
@@ -73,6 +74,12 @@ TEST_F(BossesEndToEndTest, ARunMeetsThePlaneTheShipAndTheTankAndEachComesBackALe
             30.0f));
         EXPECT_EQ(Boss()->health, 0);
         EXPECT_TRUE(TovikPlane::Instance()->invincible);
+        // The back key is ignored from now on; after the plane it stays at the
+        // quit confirmation into the next stage.
+        EXPECT_TRUE(gw::PopUpHandler::Instance()->bossDestroyed);
+        EXPECT_EQ(gw::PopUpHandler::popupType,
+                  s.kind == BossKind::Plane ? gw::PopupType::QuitConfirmation : gw::PopupType::Play);
+        EXPECT_EQ(gw::PlaneManager::Instance()->dontSlowTime, gw::SlowTime::NotThisStage);
         ASSERT_TRUE(h.RunUntil([&builder] { return builder.stageCleared; }, 15.0f));
         const std::size_t loads = h.engine().sceneLoads().size();
         ASSERT_TRUE(h.RunUntil([this, loads] { return h.engine().sceneLoads().size() > loads; }, 10.0f));

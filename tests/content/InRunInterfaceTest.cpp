@@ -8,14 +8,14 @@
 #include "content/canvas/Panels.h"
 #include "content/canvas/PopUpPanels.h"
 #include "content/plane/Plane.h"
-#include "core/Interface.h"
-#include "core/LevelGenerator.h"
-#include "core/Menu.h"
-#include "core/MenuManager.h"
-#include "core/PlaneManager.h"
-#include "core/PopUpHandler.h"
 #include "core/ProcessState.h"
-#include "core/TovikPlane.h"
+#include "core/plane/PlaneManager.h"
+#include "core/plane/TovikPlane.h"
+#include "core/screens/Interface.h"
+#include "core/screens/Menu.h"
+#include "core/screens/MenuManager.h"
+#include "core/screens/PopUpHandler.h"
+#include "core/stage/LevelGenerator.h"
 #include "platform/Animator.h"
 #include "platform/BoxCollider.h"
 #include "platform/Button.h"
@@ -268,7 +268,7 @@ TEST_F(InRunInterfaceTest, ThePauseControlStopsTheGameAndOffersTheControlChoice)
     h.Run(0.4f);
     // The choice is in view: a tap on the other control type takes it.
     tapAt(ScreenRectOfBox(PlaneManager::kControlsType2));
-    EXPECT_EQ(PlaneManager::controlType, PlaneManager::kParallelControl);
+    EXPECT_EQ(PlaneManager::controlType, gw::ControlType::Parallel);
     EXPECT_FLOAT_EQ(Find("ControlsSelection").transform().localPosition.x, content::kPauseMenu.choiceX);
     EXPECT_EQ(timeScale(), 0.0f);
 
@@ -288,7 +288,7 @@ TEST_F(InRunInterfaceTest, ThePauseControlStopsTheGameAndOffersTheControlChoice)
     EXPECT_EQ(timeScale(), 0.0f);
     // Slow time held off (as a running weapon does), so that the lift leaves
     // the time scale to the toggle.
-    PlaneManager::Instance()->dontSlowTime = PlaneManager::kSlowTimeAllowed + 1;
+    PlaneManager::Instance()->dontSlowTime = gw::SlowTime::NotNow;
     tapAt(weaponPause);
     EXPECT_FLOAT_EQ(timeScale(), PlaneManager::kSlowTimeScale);
 }

@@ -14,15 +14,15 @@
 
 #include "app/RunReport.h"
 #include "app/SimCommand.h"
-#include "core/GameManager.h"
-#include "core/LevelGenerator.h"
-#include "core/Menu.h"
-#include "core/MenuManager.h"
-#include "core/PlaneManager.h"
-#include "core/PopUpHandler.h"
 #include "core/ProcessState.h"
-#include "core/SaveStrings.h"
-#include "core/TovikPlane.h"
+#include "core/plane/PlaneManager.h"
+#include "core/plane/TovikPlane.h"
+#include "core/profile/SaveStrings.h"
+#include "core/screens/Menu.h"
+#include "core/screens/MenuManager.h"
+#include "core/screens/PopUpHandler.h"
+#include "core/stage/GameManager.h"
+#include "core/stage/LevelGenerator.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -117,7 +117,7 @@ TEST_F(RunEndToEndTest, AScriptedRunFliesUsesAWeaponMeetsItsBossAndGoesOnToStage
     EXPECT_EQ(plane.activeWeapon.Get(), plane.weaponBomb.Get());
     ASSERT_TRUE(h.RunUntil([&plane] { return !plane.activeWeapon; }, 5.0f));
     EXPECT_FALSE(plane.weaponBomb->activeSelf());
-    EXPECT_EQ(plane.dontSlowTime, PlaneManager::kSlowTimeAllowed);
+    EXPECT_EQ(plane.dontSlowTime, gw::SlowTime::Allowed);
 
     // Lift again, then hold: back to normal speed.
     h.Press(540.0f, 300.0f);
@@ -182,7 +182,7 @@ TEST_F(RunEndToEndTest, ARunLostTwiceOffersToKeepPlayingOnceThenEndsOnTheGameOve
     ASSERT_GT(TovikPlane::health, 0);
     TovikPlane::Instance()->TakeDamage(kToughPlane);
     EXPECT_EQ(TovikPlane::health, 0);
-    EXPECT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupKeepPlaying);
+    EXPECT_EQ(PopUpHandler::popupType, gw::PopupType::KeepPlaying);
     EXPECT_EQ(CurrentScreen(), popUps().keepPlayingMenu.Get());
     EXPECT_FALSE(plane.gameActive);
     const int price = gw::KeepPlayingPrice(LevelGenerator::terrainsPassed, 1);
@@ -201,7 +201,7 @@ TEST_F(RunEndToEndTest, ARunLostTwiceOffersToKeepPlayingOnceThenEndsOnTheGameOve
 
     // The second loss: no offer this time, the game over with the records saved.
     TovikPlane::Instance()->TakeDamage(kToughPlane);
-    EXPECT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupGameOver);
+    EXPECT_EQ(PopUpHandler::popupType, gw::PopupType::GameOver);
     EXPECT_EQ(CurrentScreen(), popUps().gameOverMenu.Get());
     EXPECT_EQ(TovikPlane::highScore, TovikPlane::score);
     EXPECT_EQ(Find(PopUpHandler::kGameOverScoreText).GetComponent<platform::Text>()->text,
@@ -215,7 +215,7 @@ TEST_F(RunEndToEndTest, ARunLostTwiceOffersToKeepPlayingOnceThenEndsOnTheGameOve
 
     // The game-over screen stays; nothing reopens the offer.
     h.Run(1.0f);
-    EXPECT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupGameOver);
+    EXPECT_EQ(PopUpHandler::popupType, gw::PopupType::GameOver);
 }
 
 // ---------------------------------------------------------------- through the runner, by touch alone

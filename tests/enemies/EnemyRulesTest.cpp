@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "core/ProcessState.h"
-#include "core/SaveStrings.h"
-#include "core/TovikPlane.h"
+#include "core/plane/TovikPlane.h"
+#include "core/profile/SaveStrings.h"
+#include "core/stage/StageRules.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyDamage.h"
 #include "enemies/EnemyHealthTables.h"
@@ -206,7 +207,7 @@ TEST(RecordedHighestStage, CountsOnlyWhenBothShadowsAgree) {
     };
     for (const Case& c : cases) {
         platform::Preferences prefs;
-        if (c.stored) prefs.SetInt(gw::TovikPlane::kMaxStageKey, *c.stored);
+        if (c.stored) prefs.SetInt(gw::kMaxStageKey, *c.stored);
         if (c.shadowA) prefs.SetInt(gw::kMaxStageShadowKeyA, *c.shadowA);
         if (c.shadowB) prefs.SetInt(gw::kMaxStageShadowKeyB, *c.shadowB);
         EXPECT_EQ(gw::RecordedHighestStage(prefs), c.expected) << c.what;

@@ -7,10 +7,10 @@
 
 #include "content/enemies/Enemies.h"
 #include "content/enemies/EnemyTable.h"
-#include "core/GameManager.h"
-#include "core/LevelGenerator.h"
-#include "core/SoundManager.h"
-#include "core/TovikPlane.h"
+#include "core/plane/TovikPlane.h"
+#include "core/sound/SoundManager.h"
+#include "core/stage/GameManager.h"
+#include "core/stage/LevelGenerator.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyBullet.h"
 #include "enemies/EnemyDamage.h"
@@ -139,7 +139,7 @@ TEST_F(EnemyTest, NewPlayerOnStageOneGetsTheTablesHitPointsAndShotsOf22) {
 
 TEST_F(EnemyTest, StageThreeWithAVerifiedRecordAddsTheBonusAndStageShare) {
     gw::LevelGenerator::currentStage = 3;
-    h().prefs().SetInt(TovikPlane::kMaxStageKey, 2);
+    h().prefs().SetInt(gw::kMaxStageKey, 2);
     h().prefs().SetInt(gw::kMaxStageShadowKeyA, 2 + gw::kMaxStageShadowAddendA);
     h().prefs().SetInt(gw::kMaxStageShadowKeyB, 2 + gw::kMaxStageShadowAddendB);
     Enemy& enemy = LoadOne();
@@ -150,7 +150,7 @@ TEST_F(EnemyTest, StageThreeWithAVerifiedRecordAddsTheBonusAndStageShare) {
 
 TEST_F(EnemyTest, ATamperedRecordCountsAsStageOne) {
     gw::LevelGenerator::currentStage = 3;
-    h().prefs().SetInt(TovikPlane::kMaxStageKey, 9);
+    h().prefs().SetInt(gw::kMaxStageKey, 9);
     Enemy& enemy = LoadOne();
     EXPECT_EQ(enemy.currentMaxStage, 1);
     EXPECT_EQ(enemy.health, 150);
@@ -384,14 +384,14 @@ TEST_P(EnemyRepeatingDamage, HurtsEveryTenthOfASecondWhileTheContactLasts) {
     GameObject& beam = Weapon(GetParam(), enemy.transform().position());
     h().RunFrames(1);  // the contact starts: the first hit at once
     EXPECT_EQ(enemy.health, 109);
-    EXPECT_TRUE(enemy.continuousDamage);
+    EXPECT_TRUE(enemy.continuousDamage());
     // 0.1 s is seven frames of 1/64 s.
     h().RunFrames(7 * 9);
     EXPECT_EQ(enemy.health, 100);
 
     beam.SetActive(false);
     h().RunFrames(1);
-    EXPECT_FALSE(enemy.continuousDamage);
+    EXPECT_FALSE(enemy.continuousDamage());
     h().Run(1.0f);
     EXPECT_EQ(enemy.health, 100);
 }
@@ -405,7 +405,7 @@ TEST_P(EnemyRepeatingDamage, AnotherContactEndingLeavesItRunning) {
     EXPECT_FALSE(shot.activeSelf());  // switched off by the hit: its contact ends
     h().RunFrames(7 * 9);
     EXPECT_EQ(enemy.health, 100);
-    EXPECT_TRUE(enemy.continuousDamage);
+    EXPECT_TRUE(enemy.continuousDamage());
 }
 
 TEST_P(EnemyRepeatingDamage, TwoCollidersOfOneWeaponHurtAtOneRate) {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "content/sound/SoundService.h"
-#include "core/SoundManager.h"
-#include "core/TovikPlane.h"
+#include "core/sound/SoundManager.h"
+#include "core/plane/TovikPlane.h"
 #include "enemies/Homming.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
