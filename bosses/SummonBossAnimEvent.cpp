@@ -6,7 +6,7 @@
 namespace gw {
 
 void SummonBossAnimEvent::Methods(platform::MethodTable<SummonBossAnimEvent>& table) {
-    table.Add("SummonBoss", &SummonBossAnimEvent::SummonBoss);
+    table.Add(kSummonBoss, &SummonBossAnimEvent::SummonBoss);
 }
 
 void SummonBossAnimEvent::SummonBoss() {

@@ -1,6 +1,7 @@
 #include "core/ProcessState.h"
 
 #include "ads/AdsManager.h"
+#include "bosses/BossStars.h"
 #include "bosses/DialogTovik.h"
 #include "core/plane/PlaneManager.h"
 #include "core/plane/TovikPlane.h"
@@ -47,6 +48,7 @@ void ResetProcessState() {
     SetEnemyWave::ResetStatics();
     Enemy::ResetStatics();
     DialogTovik::ResetStatics();
+    BossStars::ResetStatics();
 }
 
 }  // namespace gw

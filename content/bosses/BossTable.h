@@ -8,47 +8,29 @@
 
 namespace content {
 
-// Every value of the stand-in bosses and the two stage banners, in one place.
-// The stand-ins hold the boss templates' paths until the bosses land.
+// Every value the boss scenes share, in one place: the nine templates' paths,
+// the boss-time and stage-clear banners, the boss's health display, the warp
+// zone and the star bursts' object. Each boss family's own values are in its
+// table (PlaneTable.h, ShipTable.h, TankTable.h).
 
-struct BossStandInTemplate {
+// The nine templates, "Boss/BossPlaneHOLDER1" to "Boss/BossTankHOLDER3".
+struct BossTemplateEntry {
     gw::BossKind kind;
-    int level;                 // 1 to 3
-    int availableTerrainType;  // -1 any; otherwise a kind the bridges lead to
-    float bgMovingSpeed;       // the scroll it fights at
-    float deathTime;           // game seconds from its death to the stage clear
-    std::string_view sprite;
-    float size;                // drawn size, world units
+    int level;  // 1 to 3
 };
 
-// The plane flies over anything. The ship and the tank need the kinds the two
-// bridges lead to (2 after "TerrainBossBridge", 0 after "TerrainBossBridge2"),
-// so the woods stages exercise both bridges.
-inline constexpr std::array<BossStandInTemplate, 9> kBossStandIns{{
-    {gw::BossKind::Plane, 1, -1, 4.5f, 1.0f, "BossPlane1", 8.0f},
-    {gw::BossKind::Plane, 2, -1, 4.5f, 1.0f, "BossPlane2", 8.5f},
-    {gw::BossKind::Plane, 3, -1, 5.0f, 1.0f, "BossPlane3", 9.0f},
-    {gw::BossKind::Ship, 1, 2, 3.5f, 1.0f, "BossShip1", 9.0f},
-    {gw::BossKind::Ship, 2, 2, 3.5f, 1.0f, "BossShip2", 9.5f},
-    {gw::BossKind::Ship, 3, 2, 4.0f, 1.0f, "BossShip3", 10.0f},
-    {gw::BossKind::Tank, 1, 0, 3.0f, 1.0f, "BossTank1", 9.0f},
-    {gw::BossKind::Tank, 2, 0, 3.0f, 1.0f, "BossTank2", 9.5f},
-    {gw::BossKind::Tank, 3, 0, 3.5f, 1.0f, "BossTank3", 10.0f},
+inline constexpr std::array<BossTemplateEntry, 9> kBossTemplates{{
+    {gw::BossKind::Plane, 1}, {gw::BossKind::Plane, 2}, {gw::BossKind::Plane, 3},
+    {gw::BossKind::Ship, 1},  {gw::BossKind::Ship, 2},  {gw::BossKind::Ship, 3},
+    {gw::BossKind::Tank, 1},  {gw::BossKind::Tank, 2},  {gw::BossKind::Tank, 3},
 }};
 
-// "Boss/BossPlaneHOLDER1" and the like.
-inline std::string BossTemplatePathOf(const BossStandInTemplate& boss) {
+inline std::string BossTemplatePathOf(const BossTemplateEntry& boss) {
     return gw::BossTemplatePath(gw::ValuesOf(boss.kind), boss.level);
 }
 
-// The warp zone a destroyed boss opens: a placeholder template, a sprite and
-// no more, held by the stage flow object until the bosses use it.
-inline constexpr std::string_view kWarpZoneTemplate = "Boss/WarpZone";
-inline constexpr std::string_view kWarpZoneSprite = "WarpZone";
-inline constexpr float kWarpZoneSize = 8.0f;
-
-// The boss's drawn child, first below the root as the bosses' animated child is.
-inline constexpr std::string_view kBossLookName = "BossAnimationHolder";
+// The boss's drawn child: the first below the root, carrying its clips.
+inline constexpr std::string_view kBossAnimatedName = "AnimationHolder";
 
 // The boss-time banner: "BossTime" under the interface camera; its first child
 // plays the banner clip, whose events run the boss-time sequence and finally
@@ -61,6 +43,8 @@ struct BossTimeBannerValues {
     float inTime;      // seconds to grow the banner text
     float shownUntil;  // the text shrinks away from here...
     float outTime;     // ...over this long
+    float soundAt;     // the boss-time sound
+    float displayAt;   // the boss's health display comes in
     float summonAt;    // the event that calls the boss in, after the taunts
     float y;           // above the middle of the interface view
 };
@@ -74,6 +58,8 @@ inline constexpr BossTimeBannerValues kBossTimeBanner{
     .inTime = 0.3f,
     .shownUntil = 1.7f,
     .outTime = 0.3f,
+    .soundAt = 0.0f,
+    .displayAt = 2.0f,
     .summonAt = 12.0f,
     .y = 4.0f,
 };
@@ -102,5 +88,52 @@ inline constexpr StageClearBannerValues kStageClearBanner{
     .outTime = 0.3f,
     .y = 2.0f,
 };
+
+// The boss's health display, "BossHealthArmorScoreHolder/AnimationHolder"
+// under the interface camera: hidden until the boss-time banner's event plays
+// its default clip, which brings it in. Its "BossHealthBar" is the bar whose
+// fill shows the pool.
+struct BossDisplayValues {
+    std::string_view holderName;
+    std::string_view animatedName;
+    std::string_view clip;
+    std::string_view frameSprite;
+    std::string_view barSprite;
+    float inTime;
+    float x;
+    float y;
+};
+
+inline constexpr BossDisplayValues kBossDisplay{
+    .holderName = "BossHealthArmorScoreHolder",
+    .animatedName = "AnimationHolder",
+    .clip = "BossHealthArrival",
+    .frameSprite = "BossHealthFrame",
+    .barSprite = "BossHealthBar",
+    .inTime = 0.4f,
+    .x = 3.6f,
+    .y = 10.6f,
+};
+
+// The warp zone the destroyed boss opens in front of the camera: the
+// template "Boss/WarpZone", held by the stage flow object.
+struct WarpZoneValues {
+    std::string_view templatePath;
+    std::string_view sprite;
+    float size;
+    std::string_view clip;  // spins while it is open
+    float turnTime;
+};
+
+inline constexpr WarpZoneValues kWarpZone{
+    .templatePath = "Boss/WarpZone",
+    .sprite = "WarpZone",
+    .size = 9.0f,
+    .clip = "WarpZoneSpin",
+    .turnTime = 2.0f,
+};
+
+// The one object of a stage scene that scatters the bosses' star bursts.
+inline constexpr std::string_view kBossStarsObject = "BossStars";
 
 }  // namespace content

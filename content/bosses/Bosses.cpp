@@ -3,16 +3,20 @@
 #include <memory>
 #include <string>
 
-#include "bosses/BossStandIn.h"
+#include "bosses/BossController.h"
+#include "bosses/BossInterfaceArrivalAnimEvent.h"
+#include "bosses/BossStars.h"
 #include "bosses/SummonBossAnimEvent.h"
 #include "content/ObjectBuilders.h"
 #include "content/bosses/BossTable.h"
+#include "content/bosses/BossTemplates.h"
 #include "core/stage/LevelGenerator.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
 #include "platform/AnimationCurve.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "platform/World.h"
@@ -44,7 +48,9 @@ std::shared_ptr<const AnimationClip> BossTimeClip() {
     static const auto clip = [] {
         const BossTimeBannerValues& v = kBossTimeBanner;
         auto made = ShowAndHide(std::string(v.clip), v.summonAt, v.inTime, v.shownUntil, v.outTime);
-        made->AddEvent(v.summonAt, "SummonBoss");
+        made->AddEvent(v.soundAt, gw::BossInterfaceArrivalAnimEvent::kBossTimeSound)
+            .AddEvent(v.displayAt, gw::BossInterfaceArrivalAnimEvent::kBossInterfaceShow)
+            .AddEvent(v.summonAt, gw::SummonBossAnimEvent::kSummonBoss);
         return std::shared_ptr<const AnimationClip>(std::move(made));
     }();
     return clip;
@@ -77,6 +83,7 @@ void BuildBossTimeBanner(platform::World& world, platform::Transform& guiCamera)
     GameObject& animated = world.Create(std::string(kBossTimeAnimatedName), &banner.transform());
     AddHiddenClipHolder(animated, BossTimeClip());
     animated.AddComponent<gw::SummonBossAnimEvent>();
+    animated.AddComponent<gw::BossInterfaceArrivalAnimEvent>();
     AddSprite(animated, v.textSprite, {12.0f, 3.0f});
 }
 
@@ -95,28 +102,61 @@ void BuildStageClearBanner(platform::World& world, platform::Transform& guiCamer
     AddSprite(checkpoint, v.checkpointSprite, {10.0f, 2.0f});
 }
 
-}  // namespace
-
-void BuildBossStandIn(GameObject& root, const BossStandInTemplate& boss) {
-    auto& standIn = root.AddComponent<gw::BossStandIn>();
-    standIn.availableTerrainType = boss.availableTerrainType;
-    standIn.bgMovingSpeed = boss.bgMovingSpeed;
-    standIn.deathTime = boss.deathTime;
-    GameObject& look = root.world().Create(std::string(kBossLookName), &root.transform());
-    AddSprite(look, boss.sprite, boss.size);
+std::shared_ptr<const AnimationClip> BossDisplayClip() {
+    static const auto clip = [] {
+        const BossDisplayValues& v = kBossDisplay;
+        auto made = std::make_shared<AnimationClip>(std::string(v.clip), v.inTime);
+        const AnimationCurve grow = AnimationCurve::Line(0.0f, 0.0f, v.inTime, 1.0f);
+        made->Animate("", AnimatedProperty::ScaleX, grow).Animate("", AnimatedProperty::ScaleY, grow);
+        return std::shared_ptr<const AnimationClip>(std::move(made));
+    }();
+    return clip;
 }
 
+void BuildBossDisplay(platform::World& world, platform::Transform& guiCamera) {
+    const BossDisplayValues& v = kBossDisplay;
+    GameObject& holder = world.Create(std::string(v.holderName), &guiCamera);
+    holder.transform().localPosition = {v.x, v.y, kBannerDepth};
+    GameObject& animated = world.Create(std::string(v.animatedName), &holder.transform());
+    AddHiddenClipHolder(animated, BossDisplayClip());
+    AddSprite(animated, v.frameSprite, {5.0f, 0.8f});
+    GameObject& bar = world.Create(gw::BossNames::kHealthBarObject, &animated.transform());
+    bar.AddComponent<platform::Image>().sprite = std::string(v.barSprite);
+}
+
+std::shared_ptr<const AnimationClip> WarpZoneClip() {
+    static const auto clip = [] {
+        const WarpZoneValues& v = kWarpZone;
+        auto made = std::make_shared<AnimationClip>(std::string(v.clip), v.turnTime, platform::WrapMode::Loop);
+        made->Animate("", AnimatedProperty::EulerZ, AnimationCurve::Line(0.0f, 0.0f, v.turnTime, 360.0f));
+        return std::shared_ptr<const AnimationClip>(std::move(made));
+    }();
+    return clip;
+}
+
+void BuildWarpZone(GameObject& root) {
+    const WarpZoneValues& v = kWarpZone;
+    AddSprite(root, v.sprite, v.size);
+    root.AddComponent<platform::Animation>().SetClip(WarpZoneClip());
+}
+
+}  // namespace
+
 void RegisterBosses(platform::Engine& engine) {
-    for (const BossStandInTemplate& boss : kBossStandIns) {
-        engine.resources().Add(BossTemplatePathOf(boss), [&boss](GameObject& root) { BuildBossStandIn(root, boss); });
-    }
-    engine.resources().Add(std::string(kWarpZoneTemplate),
-                           [](GameObject& root) { AddSprite(root, kWarpZoneSprite, kWarpZoneSize); });
+    RegisterBossTemplates(engine);
+    engine.resources().Add(std::string(kWarpZone.templatePath), [](GameObject& root) { BuildWarpZone(root); });
 }
 
 void BuildBossBanners(platform::World& world, platform::Transform& guiCamera) {
     BuildBossTimeBanner(world, guiCamera);
     BuildStageClearBanner(world, guiCamera);
+    BuildBossDisplay(world, guiCamera);
 }
+
+void BuildBossStars(platform::World& world) {
+    world.Create(std::string(kBossStarsObject)).AddComponent<gw::BossStars>();
+}
+
+
 
 }  // namespace content

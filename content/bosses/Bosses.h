@@ -9,17 +9,16 @@ class World;
 
 namespace content {
 
-struct BossStandInTemplate;
-
-// Registers the nine boss templates of kBossStandIns, "Boss/BossPlaneHOLDER1"
-// to "Boss/BossTankHOLDER3", and the warp zone's, "Boss/WarpZone".
+// Registers the nine boss templates, "Boss/BossPlaneHOLDER1" to
+// "Boss/BossTankHOLDER3", and the warp zone's, "Boss/WarpZone".
 void RegisterBosses(platform::Engine& engine);
 
-// Builds one stand-in boss below a template root (also for tests that make their own).
-void BuildBossStandIn(platform::GameObject& root, const BossStandInTemplate& boss);
-
-// The boss-time banner "BossTime" and the stage-clear banner
-// "StageClearHolder", below the interface camera of a stage scene.
+// The boss-time banner "BossTime", the stage-clear banner "StageClearHolder"
+// and the boss's health display "BossHealthArmorScoreHolder", below the
+// interface camera of a stage scene.
 void BuildBossBanners(platform::World& world, platform::Transform& guiCamera);
+
+// The scene's "BossStars", which scatters the destroyed parts' stars.
+void BuildBossStars(platform::World& world);
 
 }  // namespace content

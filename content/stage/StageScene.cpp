@@ -80,7 +80,7 @@ LevelGenerator& BuildLevelGenerator(World& world, MoveBg::stage look, std::span<
     GameObject& builderObject = world.Create(kLevelGeneratorObject);
     auto& builder = builderObject.AddComponent<LevelGenerator>();
     builder.terenaUPocetku = kStageFamily.piecesInChain;
-    builder.warpZonePrefab = platform::Resources::Load(kWarpZoneTemplate);
+    builder.warpZonePrefab = platform::Resources::Load(kWarpZone.templatePath);
     for (const TerrainPiece& piece : pieces) {
         const bool first = piece.name == LevelGenerator::kFirstPieceName;
         const platform::Vector3 position = first ? platform::Vector3{0.0f, kStageFamily.firstPieceY, 0.0f}
@@ -96,6 +96,7 @@ void BuildStageScene(World& world, MoveBg::stage look) {
     BuildCameraRig(world);
     BuildBossBanners(world, BuildGuiCamera(world).transform());
     BuildEnemySceneParts(world);
+    BuildBossStars(world);
     BuildLevelGenerator(world, look, kTerrainPieces);
     BuildCanvas(world);
     BuildPlane(world);

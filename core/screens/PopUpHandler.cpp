@@ -541,4 +541,9 @@ void PopUpHandler::NormalDialog() {
     if (PlaneManager* controller = PlaneManager::Instance()) controller->ResumeSteering();
 }
 
+void PopUpHandler::BossGoingDown(bool quitConfirmationUntilPlay) {
+    bossDestroyed = true;
+    if (quitConfirmationUntilPlay) popupType = PopupType::QuitConfirmation;
+}
+
 }  // namespace gw

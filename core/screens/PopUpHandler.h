@@ -160,6 +160,10 @@ public:
     // plane waits; the normal pace gives the plane back.
     void SpeedUpDialog();
     void NormalDialog();
+    // The stage's boss is going down: from now on the back key is ignored.
+    // The plane boss also leaves the back key at the quit confirmation, into
+    // the next stage until play starts there.
+    void BossGoingDown(bool quitConfirmationUntilPlay);
 
     bool keepPlayingOfferOpen() const { return offerOpen_; }
     bool gameOverShown() const { return gameOverShown_; }

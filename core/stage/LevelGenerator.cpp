@@ -78,8 +78,9 @@ void LevelGenerator::Methods(platform::MethodTable<LevelGenerator>& table) {
 void LevelGenerator::Awake() {
     statics_.values.instance.Set(this);
     // A tutorial left half way (its boss talking) must not keep the stages'
-    // bosses from being called in.
+    // bosses from being called in, nor the hero from answering them.
     DialogTovik::noTutorial = true;
+    DialogTovik::tovikCanSpeak = true;
 }
 
 void LevelGenerator::Start() {

@@ -14,7 +14,6 @@
 
 #include "app/RunReport.h"
 #include "app/SimCommand.h"
-#include "bosses/BossStandIn.h"
 #include "core/ProcessState.h"
 #include "core/plane/PlaneManager.h"
 #include "core/plane/TovikPlane.h"
@@ -29,6 +28,7 @@
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Text.h"
+#include "tests/content/BossFight.h"
 #include "tests/core/PlaneStage.h"
 
 // Whole runs on the real stage-1 scene, played the way a player plays them:
@@ -75,9 +75,8 @@ protected:
         return menus != nullptr ? menus->CurrentMenu.Get() : nullptr;
     }
 
-    static gw::BossStandIn* StandIn(LevelGenerator& builder) {
-        GameObject* boss = builder.currentBoss.Get();
-        return boss != nullptr ? boss->GetComponent<gw::BossStandIn>() : nullptr;
+    static std::optional<boss_fight::BossView> Boss(LevelGenerator& builder) {
+        return boss_fight::View(builder.currentBoss.Get());
     }
 };
 
@@ -136,18 +135,17 @@ TEST_F(RunEndToEndTest, AScriptedRunFliesUsesAWeaponMeetsItsBossAndGoesOnToStage
     const nlohmann::json report = app::BuildRunReport(h.engine(), {}, {});
     EXPECT_TRUE(report["play"]["bossTime"].get<bool>());
     EXPECT_TRUE(report["play"]["bossSummoned"].get<bool>());
-    ASSERT_TRUE(h.RunUntil([&builder] { return StandIn(builder) != nullptr && StandIn(builder)->bossCanMove; }, 20.0f));
+    ASSERT_TRUE(h.RunUntil([&builder] { return Boss(builder).has_value() && Boss(builder)->bossCanMove; }, 20.0f));
     EXPECT_FALSE(plane.bossTimePart) << "the boss in place hands the controls back";
     EXPECT_FLOAT_EQ(timeScale(), 1.0f) << "the finger is still down";
 
-    // The test beats the boss by name, as a boss part would; the guns are
-    // stopped so that no kill muddles the bonus.
+    // The test beats the boss part by part; the guns are stopped so that no
+    // kill muddles the bonus.
     plane.isShooting = false;
     h.RunFrames(2);
-    const int scoreBefore = TovikPlane::score;
-    builder.currentBoss->SendMessage("Die");
-    ASSERT_TRUE(h.RunUntil([&builder] { return builder.stageCleared; }, 5.0f));
-    EXPECT_EQ(TovikPlane::score, scoreBefore + 200 * 1);
+    ASSERT_TRUE(boss_fight::BeatTheBoss(h, builder, 30.0f));
+    EXPECT_EQ(boss_fight::RunToTheStageClear(h, builder, 15.0f), 200 * 1);
+    ASSERT_TRUE(builder.stageCleared);
 
     const int score = TovikPlane::score;
     const int stars = TovikPlane::stars;

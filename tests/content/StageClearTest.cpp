@@ -3,9 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "bosses/BossStandIn.h"
 #include "content/Content.h"
-#include "content/bosses/BossTable.h"
 #include "core/ProcessState.h"
 #include "core/plane/PlaneManager.h"
 #include "core/plane/TovikPlane.h"
@@ -23,11 +21,11 @@
 #include "platform/Resources.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
+#include "tests/content/BossFight.h"
 #include "tests/content/StageSceneFixture.h"
 
 namespace {
 
-using gw::BossStandIn;
 using gw::GameManager;
 using gw::LevelGenerator;
 using gw::PlaneManager;
@@ -55,28 +53,15 @@ protected:
         return h.RunUntil([&builder] { return builder.bossSummoned(); }, 60.0f);
     }
 
-    static BossStandIn* StandIn(LevelGenerator& builder) {
-        GameObject* boss = builder.currentBoss.Get();
-        return boss != nullptr ? boss->GetComponent<BossStandIn>() : nullptr;
+    static std::optional<boss_fight::BossView> Boss(LevelGenerator& builder) {
+        return boss_fight::View(builder.currentBoss.Get());
     }
 };
-
-TEST_F(StageClearTest, EveryBossTemplateIsAStandInThatAnswersTheHandShake) {
-    for (const content::BossStandInTemplate& boss : content::kBossStandIns) {
-        const std::string path = content::BossTemplatePathOf(boss);
-        platform::Ref<GameObject> loaded = platform::Resources::Load(path);
-        ASSERT_TRUE(loaded) << path;
-        auto* standIn = loaded->GetComponent<BossStandIn>();
-        ASSERT_NE(standIn, nullptr) << path;
-        EXPECT_EQ(standIn->availableTerrainType, boss.availableTerrainType) << path;
-        EXPECT_GT(loaded->transform().childCount(), 0) << path;
-    }
-}
 
 TEST_F(StageClearTest, ARunReachesItsBossClearsTheStageAndGoesOnToStageTwo) {
     LevelGenerator& builder = StartStageOne();
     TovikPlane::stars = 150;
-    ASSERT_NE(StandIn(builder), nullptr);
+    ASSERT_TRUE(Boss(builder).has_value());
     EXPECT_FALSE(builder.currentBoss->activeSelf());
     EXPECT_EQ(LevelGenerator::currentBossPlaneLevel, 2);
     // The plane boss takes any terrain: no bridge, summoned at the eighth piece.
@@ -92,9 +77,9 @@ TEST_F(StageClearTest, ARunReachesItsBossClearsTheStageAndGoesOnToStageTwo) {
     EXPECT_TRUE(banner->transform().GetChild(0).gameObject().GetComponent<platform::Animation>()->isPlaying());
 
     // The banner calls the boss in; it eases the scroll and asks to be placed.
-    ASSERT_TRUE(h.RunUntil([&builder] { return StandIn(builder)->bossCanMove; }, 20.0f));
-    BossStandIn& boss = *StandIn(builder);
-    EXPECT_FLOAT_EQ(GameManager::Instance()->speed, boss.bgMovingSpeed);
+    ASSERT_TRUE(h.RunUntil([&builder] { return Boss(builder)->bossCanMove; }, 20.0f));
+    EXPECT_FLOAT_EQ(GameManager::Instance()->speed, Boss(builder)->bgMovingSpeed);
+    GameObject& boss = *builder.currentBoss;
     EXPECT_FALSE(plane.bossTimePart);
     EXPECT_EQ(plane.dontSlowTime, gw::SlowTime::Allowed);
     h.RunFrames(3);
@@ -102,14 +87,14 @@ TEST_F(StageClearTest, ARunReachesItsBossClearsTheStageAndGoesOnToStageTwo) {
     EXPECT_NEAR(boss.transform().position().y, cameraY + 7.0f, 0.2f);
     EXPECT_FLOAT_EQ(boss.transform().position().z, -19.5f);
 
-    // The test beats the boss, by name as a boss part would.
+    // The test beats the boss part by part, as the plane's guns would.
     plane.isShooting = false;  // no kill of the waves muddles the bonus
     h.RunFrames(2);
-    const int scoreBefore = TovikPlane::score;
-    builder.currentBoss->SendMessage("Die");
+    ASSERT_TRUE(boss_fight::BeatTheBoss(h, builder, 30.0f));
+    h.RunFrames(1);
     EXPECT_TRUE(gw::PopUpHandler::Instance()->bossDestroyed);
-    ASSERT_TRUE(h.RunUntil([&builder] { return builder.stageCleared; }, 5.0f));
-    EXPECT_EQ(TovikPlane::score, scoreBefore + 200);
+    EXPECT_EQ(boss_fight::RunToTheStageClear(h, builder, 10.0f), 200);
+    ASSERT_TRUE(builder.stageCleared);
     EXPECT_FALSE(GameManager::Instance()->bossTime);
     EXPECT_FLOAT_EQ(GameManager::Instance()->speed, 0.0f);
     EXPECT_EQ(GameObject::Find(LevelGenerator::kStageText)->GetComponent<platform::Text>()->text, "STAGE 1");
@@ -181,12 +166,11 @@ TEST_F(StageClearTest, ABossGoneBeforeItsCallHandsTheControlsBack) {
     EXPECT_TRUE(Log::Contains(platform::LogLevel::Warning, "no boss to call in"));
 }
 
-TEST_F(StageClearTest, AStandInToldToDieBeforeItIsCalledInIgnoresIt) {
+TEST_F(StageClearTest, ABossToldToGoDownBeforeItIsCalledInIgnoresIt) {
     LevelGenerator& builder = StartStageOne();
-    BossStandIn& boss = *StandIn(builder);
-    boss.Die();
+    builder.currentBoss->GetComponent<gw::BossPlane>()->DestroyBoss();
     h.Run(3.0f);
-    EXPECT_FALSE(boss.dying());
+    EXPECT_FALSE(Boss(builder)->dying);
     EXPECT_FALSE(builder.stageCleared);
     EXPECT_FALSE(builder.stageChangeStarted());
 }

@@ -257,7 +257,7 @@ protected:
     void TearDown() override { Log::SetEcho(true); }
 
     void RegisterProbes() {
-        for (const content::BossStandInTemplate& boss : content::kBossStandIns) {
+        for (const content::BossTemplateEntry& boss : content::kBossTemplates) {
             const int kind = ProbeKind(boss.kind, boss.level);
             h.engine().resources().Add(content::BossTemplatePathOf(boss), [kind](GameObject& root) {
                 root.AddComponent<ProbeBoss>().terrainKind = kind;
@@ -405,10 +405,13 @@ TEST_F(BossSummonsTest, WhileTheTutorialTalksTheBannerDoesNotCallTheBoss) {
     EXPECT_EQ(Steps().size(), 1u);
 }
 
-TEST_F(BossSummonsTest, AGameplaySceneSetsNoTutorialBackWhenItStarts) {
-    gw::DialogTovik::noTutorial = false;  // a tutorial left while its boss talked
+TEST_F(BossSummonsTest, AGameplaySceneSetsTheTutorialsDialogFlagsBackWhenItStarts) {
+    // A tutorial left while its boss talked, before the hero could answer.
+    gw::DialogTovik::noTutorial = false;
+    gw::DialogTovik::tovikCanSpeak = false;
     LevelGenerator& builder = Load();
     EXPECT_TRUE(gw::DialogTovik::noTutorial);
+    EXPECT_TRUE(gw::DialogTovik::tovikCanSpeak);
     builder.SummonBoss();
     RunThroughTheBanner();
     EXPECT_TRUE(builder.bossCalled());
