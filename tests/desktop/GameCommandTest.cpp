@@ -63,12 +63,12 @@ protected:
 
 TEST_F(GameCommandTest, TheOffscreenModeWritesTheLastFrameAsAPicture) {
     const fs::path shot = dir_ / "shot.png";
-    const CommandResult run = Run({"--offscreen", "--scene", "1", "--seconds", "1", "--screenshot", shot.string(),
-                                   "--size", "270x480", "--report", "-"});
+    const CommandResult run =
+        Run({"--offscreen", "--seconds", "1", "--screenshot", shot.string(), "--size", "270x480", "--report", "-"});
     ASSERT_EQ(run.status, app::kExitOk) << run.err;
     const nlohmann::json report = nlohmann::json::parse(run.out);
     EXPECT_EQ(report["frames"], 60) << "the run is gruffwhisk-sim's, at its fixed frames";
-    EXPECT_EQ(report["scenes"][0]["name"], "Woods");
+    EXPECT_EQ(report["scenes"][0]["name"], "Woods") << "no splash scene yet: the game starts on stage 1";
 
     const auto picture = ReadPng(shot);
     ASSERT_TRUE(picture.has_value());
