@@ -226,6 +226,45 @@ void AddBosses(SpriteCatalogue& looks) {
         looks.Add("BossShip" + n, Poly(Flipped(kBoat), ship[i], kLayerBosses, kBossRim));
         looks.Add("BossTank" + n, Poly(Flipped(kTank), tank[i], kLayerBosses, kBossRim));
     }
+
+    // The parts each family is built of, and the tinted pieces of its hull:
+    // the family's own colour, a darker one once damaged.
+    looks.Add("BossPlanePart", Look(SpriteShape::Circle, Rgb(200, 60, 60), kLayerBosses, kBossRim));
+    looks.Add("BossShipPart", Look(SpriteShape::Circle, Rgb(140, 150, 170), kLayerBosses, kBossRim));
+    looks.Add("BossTankPart", Look(SpriteShape::Circle, Rgb(150, 90, 180), kLayerBosses, kBossRim));
+    looks.Add("BossHit", Look(SpriteShape::Circle, kHitWhite, kLayerEffects));
+    struct Hull {
+        const char* name;
+        Color color;
+    };
+    const Color planeHull = Rgb(170, 40, 40);
+    const Color shipHull = Rgb(100, 105, 125);
+    const Color tankHull = Rgb(110, 60, 140);
+    const Hull hulls[] = {
+        {"PlaneBody", planeHull}, {"PlaneEngine", planeHull}, {"PlaneWing", planeHull}, {"PlaneWingSmall", planeHull},
+        {"ColorWingLeft", planeHull}, {"ColorWingRight", planeHull}, {"ColorMainGun", planeHull},
+        {"ColorBossShipEngine", shipHull}, {"ColorBossShipPart1", shipHull}, {"ColorBossShipPart3", shipHull},
+        {"ColorBossShipPart4", shipHull}, {"ColorBossShipPart44", shipHull}, {"ColorBossShipPart5", shipHull},
+        {"ColorBossShipPart6", shipHull}, {"ColorBossShipPart7", shipHull}, {"ColorBossShipPart8", shipHull},
+        {"ColorBossShipPart9", shipHull}, {"ColorBossShipSmallPart1", shipHull}, {"ColorBossShipSmallPart2", shipHull},
+        {"ColorBossShipSmallPart3", shipHull}, {"ColorBossShipSmallPart4", shipHull},
+        {"ColorBossShipSmallPart5", shipHull}, {"ColorBossShipSmallPart6", shipHull},
+        {"ColorBossShipSmallPart7", shipHull}, {"ColorBossShipSmallPart8", shipHull},
+        {"ColorBossTankBody", tankHull}, {"ColorBossTankCockpit", tankHull}, {"ColorBossTankEngine", tankHull},
+        {"ColorBossTank_56", tankHull}, {"ColorBossTank_63", tankHull}, {"ColorCanonBody", tankHull}, {"ColorCanonBody1", tankHull},
+        {"ColorCanonBody2", tankHull}, {"ColorOnMetalThing1", tankHull}, {"ColorOnMetalThing2", tankHull},
+        {"ColorWheelBumperLeftDown", tankHull}, {"ColorWheelBumperLeftUp", tankHull},
+        {"ColorWheelBumperRightDown", tankHull}, {"ColorWheelBumperRightUp", tankHull},
+        {"ColorWheelBumperShadow", Rgb(0, 0, 0, 0.3f)}, {"ColorWheelBumperShadow2", Rgb(0, 0, 0, 0.3f)},
+    };
+    for (const Hull& hull : hulls) {
+        looks.Add(hull.name, Look(SpriteShape::Rectangle, hull.color, kLayerBosses));
+        const Color dark{hull.color.r * 0.5f, hull.color.g * 0.5f, hull.color.b * 0.5f, hull.color.a};
+        looks.Add(std::string(hull.name) + "Damaged", Look(SpriteShape::Rectangle, dark, kLayerBosses));
+    }
+
+    looks.Add("BossHealthBar", Picture(SpriteShape::Rectangle, Rgb(220, 40, 40), {4.0f, 0.4f}));
+    looks.Add("BossHealthFrame", Picture(SpriteShape::Rectangle, Rgb(30, 30, 30, 0.8f), {4.2f, 0.6f}, kBossRim));
 }
 
 void AddTerrain(SpriteCatalogue& looks) {

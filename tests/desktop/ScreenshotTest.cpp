@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <string>
 
-#include "bosses/BossStandIn.h"
+#include "bosses/plane/BossPlane.h"
+#include "platform/Camera.h"
 #include "core/stage/GameManager.h"
 #include "core/stage/LevelGenerator.h"
 #include "core/plane/PlaneManager.h"
@@ -134,22 +137,39 @@ TEST_F(ScreenshotTest, ABossFightShowsTheBossWhereItStands) {
     StartPlay();
     h.Press(540.0f, 100.0f);
     gw::LevelGenerator& builder = *gw::LevelGenerator::Instance();
-    auto bossInPlace = [&builder] {
+    // Stage 1 ends with the plane boss; wait until it has come down into view.
+    auto visiblePiece = [&builder]() -> SpriteRenderer* {
         GameObject* boss = builder.currentBoss.Get();
-        auto* standIn = boss != nullptr ? boss->GetComponent<gw::BossStandIn>() : nullptr;
-        return standIn != nullptr && standIn->bossCanMove;
+        if (boss == nullptr || boss->GetComponent<gw::BossPlane>() == nullptr) return nullptr;
+        std::vector<SpriteRenderer*> pieces;
+        boss->GetComponentsInChildren(pieces);
+        // Well inside the view, not only touching its top edge.
+        const platform::Camera* camera = platform::Camera::main();
+        const float top = camera->transform().position().y + camera->orthographicSize - 2.0f;
+        for (SpriteRenderer* piece : pieces) {
+            if (piece->isVisible() && piece->transform().position().y < top) return piece;
+        }
+        return nullptr;
     };
-    ASSERT_TRUE(h.RunUntil(bossInPlace, 180.0f));
+    ASSERT_TRUE(h.RunUntil([&] { return visiblePiece() != nullptr; }, 180.0f));
     const auto picture = Shot();
 
-    GameObject& boss = *builder.currentBoss.Get();
-    auto* look = boss.GetComponentInChildren<SpriteRenderer>();
+    SpriteRenderer* look = visiblePiece();
     ASSERT_NE(look, nullptr);
-    ASSERT_TRUE(look->isVisible());
-    // A little off its centre, clear of the plane's shots up the middle.
+    // A little off the piece's centre, clear of the plane's shots up the
+    // middle: the piece or the hull it sits on, in the boss's own colours.
     const Vector3 at = look->transform().position();
-    EXPECT_TRUE(Shows(AtWorld(picture, {at.x + 0.6f, at.y + 0.6f, at.z}), Look(look->sprite).color)) << look->sprite;
-    EXPECT_TRUE(Shows(AtWorld(picture, Find("TovikPlane").transform().position()), Look("TovikPlaneGameplay").color));
+    const auto pixel = AtWorld(picture, {at.x + 0.6f, at.y + 0.6f, at.z});
+    std::vector<SpriteRenderer*> pieces;
+    builder.currentBoss.Get()->GetComponentsInChildren(pieces);
+    bool bossColour = false;
+    for (const SpriteRenderer* piece : pieces) bossColour = bossColour || Shows(pixel, Look(piece->sprite).color);
+    EXPECT_TRUE(bossColour) << look->sprite;
+    // The plane, in its own blue or the bright red of its hit flash (blended
+    // over what is below it).
+    const auto plane = AtWorld(picture, Find("TovikPlane").transform().position());
+    EXPECT_TRUE(Shows(plane, Look("TovikPlaneGameplay").color) || (plane.r > 200 && plane.g < 140 && plane.b < 140))
+        << int(plane.r) << " " << int(plane.g) << " " << int(plane.b);
 }
 
 }  // namespace
