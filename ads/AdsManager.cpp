@@ -1,5 +1,8 @@
 #include "ads/AdsManager.h"
 
+#include "core/screens/MenuManager.h"
+#include "core/screens/PopUpHandler.h"
+#include "meta/FreeCoins.h"
 #include "platform/AdRequest.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -14,8 +17,6 @@ using platform::GameObject;
 using platform::Ref;
 using platform::VideoAdNetwork;
 
-void AdsManager::ResetStatics() { instance_.Reset(); }
-
 void AdsManager::Methods(platform::MethodTable<AdsManager>& table) {
     table.Add("ShowInterstitial", &AdsManager::ShowInterstitial)
         .Add("IsVideoRewardAvailable", &AdsManager::IsVideoRewardAvailable)
@@ -23,7 +24,7 @@ void AdsManager::Methods(platform::MethodTable<AdsManager>& table) {
 }
 
 void AdsManager::Awake() {
-    AdsManager* live = instance_.Get();
+    AdsManager* live = statics_.values.instance.Get();
     if (live != nullptr && live != this) {
         // The service of an earlier scene is still running: this copy goes,
         // and must not ask the networks for anything before it does.
@@ -31,7 +32,7 @@ void AdsManager::Awake() {
         platform::Destroy(gameObject());
         return;
     }
-    instance_.Set(this);
+    statics_.values.instance.Set(this);
     platform::DontDestroyOnLoad(gameObject());
 }
 
@@ -74,9 +75,9 @@ void AdsManager::ShowInterstitial() {
 }
 
 GameObject* AdsManager::Receiver() {
-    GameObject* canvas = GameObject::Find(kCanvas);
-    if (canvas == nullptr || platform::SceneManager::GetActiveSceneName() != kMainScene) return canvas;
-    platform::Transform* menu = canvas->transform().Find(kFreeCoinsMenu);
+    GameObject* canvas = GameObject::Find(PopUpHandler::kCanvas);
+    if (canvas == nullptr || platform::SceneManager::GetActiveSceneName() != MenuManager::kMainScene) return canvas;
+    platform::Transform* menu = canvas->transform().Find(MenuManager::kFreeCoinsMenu);
     return menu != nullptr ? &menu->gameObject() : nullptr;
 }
 
@@ -85,8 +86,9 @@ void AdsManager::IsVideoRewardAvailable() {
     if (!ready) RequestRewardedVideo();
     GameObject* receiver = Receiver();
     if (receiver == nullptr) return;
-    const bool mainScene = platform::SceneManager::GetActiveSceneName() == kMainScene;
-    receiver->SendMessage(mainScene ? kFreeCoinsAnswer : kKeepPlayingAnswer, ready);
+    const bool mainScene = platform::SceneManager::GetActiveSceneName() == MenuManager::kMainScene;
+    const char* answer = mainScene ? FreeCoins::kWatchVideoAvailableCallback : PopUpHandler::kIsKeepPlayingVideoAvailable;
+    receiver->SendMessage(answer, ready);
 }
 
 void AdsManager::ShowVideoReward(int ID) {
@@ -111,11 +113,10 @@ void AdsManager::PayReward() {
         platform::Log::Warning("rewarded video paid, but no screen takes the reward");
         return;
     }
-    if (platform::SceneManager::GetActiveSceneName() == kMainScene) {
-        receiver->SendMessage(kFreeCoinsReward);
-    } else {
-        receiver->SendMessage(kKeepPlayingReward, std::string(kRewardText));
-    }
+    // Both screens take the text "empty" and do not read it.
+    const bool mainScene = platform::SceneManager::GetActiveSceneName() == MenuManager::kMainScene;
+    const char* reward = mainScene ? FreeCoins::kWatchVideoReward : PopUpHandler::kWatchVideoCompleted;
+    receiver->SendMessage(reward, std::string(kRewardText));
 }
 
 }  // namespace gw

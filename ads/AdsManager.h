@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/ProcessState.h"
 #include "platform/Behaviour.h"
 #include "platform/MethodTable.h"
 #include "platform/SceneSingleton.h"
@@ -15,23 +16,24 @@ class RewardedVideoAd;
 
 namespace gw {
 
+class AdsManager;
+
+struct AdsManagerStatics {
+    platform::SceneSingleton<AdsManager> instance{};
+};
+
 // The ad service as the gameplay core sees it: interstitials over the first
 // network, rewarded videos over either network, and the reward handed back to
 // the screen that asked. It lives on an object kept across scene loads; the
 // copy that every scene brings along removes itself when one is already live.
 class AdsManager : public platform::Behaviour {
+    inline static ProcessStatics<AdsManagerStatics> statics_{"AdsManager"};
+
 public:
-    static constexpr const char* kMainScene = "MainScene";
-    static constexpr const char* kCanvas = "Canvas";
-    static constexpr const char* kFreeCoinsMenu = "FreeCoinsMenu";  // under "Canvas" in "MainScene"
-    static constexpr const char* kKeepPlayingAnswer = "IsKeepPlayingVideoAvailable";
-    static constexpr const char* kFreeCoinsAnswer = "WatchVideoAvailableCallback";
-    static constexpr const char* kKeepPlayingReward = "WatchVideoCompleted";
-    static constexpr const char* kFreeCoinsReward = "WatchVideoReward";
     static constexpr const char* kRewardText = "empty";
 
-    static AdsManager* Instance() { return instance_.Get(); }
-    static void ResetStatics();
+    static AdsManager* Instance() { return statics_.values.instance.Get(); }
+    static void ResetStatics() { statics_.Reset(); }
 
     // Scene values.
     std::string interstitialUnitId;
@@ -61,8 +63,6 @@ private:
     // scene, the in-run pop-ups on the canvas anywhere else.
     static platform::GameObject* Receiver();
     void PayReward();
-
-    inline static platform::SceneSingleton<AdsManager> instance_{};
 
     std::shared_ptr<platform::InterstitialAd> interstitial_;
     std::shared_ptr<platform::RewardedVideoAd> rewardedVideo_;

@@ -1,9 +1,9 @@
 #include "app/RunReport.h"
 
-#include "core/GameManager.h"
-#include "core/LevelGenerator.h"
-#include "core/PlaneManager.h"
-#include "core/TovikPlane.h"
+#include "core/plane/PlaneManager.h"
+#include "core/plane/TovikPlane.h"
+#include "core/stage/GameManager.h"
+#include "core/stage/LevelGenerator.h"
 #include "platform/Engine.h"
 
 namespace app {
@@ -38,10 +38,20 @@ LogCounts CountLog() {
     return {platform::Log::Count(platform::LogLevel::Error), platform::Log::Count(platform::LogLevel::Warning)};
 }
 
-nlohmann::json BuildRunReport(platform::Engine& engine, const RunOutcome& outcome, const LogCounts& log) {
+nlohmann::json BuildRunReport(platform::Engine& engine, const RunOutcome& outcome, const LogCounts& log,
+                              std::span<const PanelShown> panels) {
     nlohmann::json scenes = nlohmann::json::array();
     for (const platform::SceneLoadRecord& load : engine.sceneLoads()) {
         scenes.push_back({{"name", load.name}, {"index", load.buildIndex}, {"time", load.time}});
+    }
+    // The buttons the finger clicked, in order.
+    nlohmann::json buttons = nlohmann::json::array();
+    for (const platform::ButtonClick& click : engine.interfaceSystem().clicks()) {
+        buttons.push_back({{"name", click.name}, {"path", click.path}, {"time", click.time}});
+    }
+    nlohmann::json shown = nlohmann::json::array();
+    for (const PanelShown& panel : panels) {
+        shown.push_back({{"name", panel.name}, {"scene", panel.scene}, {"time", panel.time}});
     }
     return {
         {"scenes", std::move(scenes)},
@@ -54,6 +64,8 @@ nlohmann::json BuildRunReport(platform::Engine& engine, const RunOutcome& outcom
         {"phone", engine.phone().ToJson()},
         {"ads", {{"network", engine.ads().ToJson()}, {"video", engine.videoAds().ToJson()}}},
         {"web", engine.web().ToJson()},
+        {"buttons", std::move(buttons)},
+        {"panels", std::move(shown)},
         {"play", PlaySection(engine)},
     };
 }

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <exception>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <iterator>
 #include <optional>
@@ -10,11 +11,18 @@
 #include <system_error>
 #include <vector>
 
+#include "app/BuiltInFlight.h"
 #include "app/InputScript.h"
+#include "app/PanelWatch.h"
 #include "app/RunReport.h"
+#include "app/RunSummary.h"
+#include "app/RunWatch.h"
 #include "app/SimOptions.h"
 #include "app/Simulation.h"
 #include "content/Content.h"
+#include "core/plane/PlaneManager.h"
+#include "core/plane/TovikPlane.h"
+#include "core/stage/LevelGenerator.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -54,6 +62,37 @@ bool ReadFile(const fs::path& path, std::string& text, std::string& reason) {
     return true;
 }
 
+// The whole file, or nothing when there is none to read.
+std::optional<std::string> FileText(const fs::path& path) {
+    std::string text;
+    std::string reason;
+    std::error_code error;
+    if (!fs::exists(path, error)) return std::nullopt;
+    if (!ReadFile(path, text, reason)) return std::nullopt;
+    return text;
+}
+
+RunSummary SummaryOf(platform::Engine& engine, const RunWatch& watch, const RunOutcome& outcome,
+                     const LogCounts& log) {
+    RunSummary summary;
+    const auto& loads = engine.sceneLoads();
+    summary.endScene = loads.empty() ? std::string() : loads.back().name;
+    summary.endedInStage = engine.world().FindObjectOfType<gw::PlaneManager>() != nullptr;
+    summary.stage = gw::LevelGenerator::currentStage;
+    summary.score = gw::TovikPlane::score;
+    summary.stars = gw::TovikPlane::stars;
+    summary.shotsFired = watch.shotsFired();
+    summary.enemiesDowned = watch.enemiesDowned();
+    for (const RunMoment& moment : watch.moments()) summary.planeLosses += moment.what == kPlaneShotDown;
+    summary.seconds = outcome.seconds;
+    summary.frames = outcome.frames;
+    summary.quit = outcome.quit;
+    summary.moments = watch.moments();
+    summary.errors = log.errors;
+    summary.warnings = log.warnings;
+    return summary;
+}
+
 class Command {
 public:
     Command(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
@@ -74,6 +113,8 @@ public:
         std::vector<InputEvent> events;
         if (options.inputFile) {
             if (int status = ReadInput(*options.inputFile, events); status != kExitOk) return status;
+        } else if (options.flight) {
+            events = BuiltInFlight();
         }
 
         platform::EngineConfig config;
@@ -99,12 +140,35 @@ public:
             if (int status = OpenReport(*options.report, reportFile); status != kExitOk) return status;
         }
 
+        // What the store holds before the run, to tell afterwards whether the run saved.
+        const std::optional<std::string> storedBefore = FileText(config.preferencesFile);
         if (!engine.LoadSceneNow(startScene)) return Fail(kExitRunFailed, "the scene " + startScene + " did not load");
-        const RunOutcome outcome =
-            PlayRun(engine, events, FramesToReach(options.seconds, options.frameTime), options.frameTime);
+        std::optional<RunWatch> watch;
+        if (options.summary) watch.emplace(engine);
+        PanelWatch panels;
+        const RunOutcome outcome = PlayRun(engine, events, FramesToReach(options.seconds, options.frameTime),
+                                           options.frameTime, [&] {
+                                               panels.Observe(engine);
+                                               if (watch) watch->AfterFrame();
+                                           });
 
-        if (!options.report) return kExitOk;
-        return WriteReport(*options.report, reportFile, BuildRunReport(engine, outcome, CountLog()));
+        const LogCounts log = CountLog();
+        if (options.report) {
+            if (int status = WriteReport(*options.report, reportFile,
+                                         BuildRunReport(engine, outcome, log, panels.shown()));
+                status != kExitOk) {
+                return status;
+            }
+        }
+        if (watch) {
+            RunSummary summary = SummaryOf(engine, *watch, outcome, log);
+            summary.storeFile = config.preferencesFile.string();
+            summary.storeWritten = FileText(config.preferencesFile) != storedBefore;
+            out_ << FormatRunSummary(summary);
+            out_.flush();
+            if (!out_) return Fail(kExitRunFailed, "cannot write the summary to stdout");
+        }
+        return kExitOk;
     }
 
 private:

@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 
+#include "app/BuiltInFlight.h"
 #include "app/Simulation.h"
 
 namespace app {
@@ -123,6 +124,12 @@ std::variant<SimOptions, SimOptionsError> ParseSimOptions(std::span<const std::s
 
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
+        if (name == "--flight" || name == "--summary") {
+            if (equals != std::string_view::npos) return SimOptionsError{std::string(name) + " takes no value"};
+            if (!seen.insert(name).second) return SimOptionsError{std::string(name) + " is given twice"};
+            (name == "--flight" ? options.flight : options.summary) = true;
+            continue;
+        }
         const Flag* flag = FindFlag(name);
         if (flag == nullptr) return SimOptionsError{"unknown option " + Quoted(name)};
         if (!seen.insert(flag->name).second) return SimOptionsError{std::string(name) + " is given twice"};
@@ -139,6 +146,14 @@ std::variant<SimOptions, SimOptionsError> ParseSimOptions(std::span<const std::s
         if (value.empty()) return SimOptionsError{std::string(name) + " needs a value"};
         if (auto error = flag->set(options, value)) return SimOptionsError{std::move(*error)};
     }
+    if (options.flight) {
+        if (options.inputFile) return SimOptionsError{"--flight plays its own input and cannot take --input too"};
+        if (!seen.contains("--scene")) options.scene = std::string(kBuiltInFlightScene);
+        if (!seen.contains("--seconds")) options.seconds = kBuiltInFlightSeconds;
+    }
+    if (options.summary && options.report == "-") {
+        return SimOptionsError{"--summary and --report - would both write to stdout; give the report a file"};
+    }
     if (FramesToReach(options.seconds, options.frameTime) > kMaxRunFrames) {
         return SimOptionsError{"--seconds " + Number(options.seconds) + " at --frame-time " +
                                Number(options.frameTime) + " is more than " + std::to_string(kMaxRunFrames) +
@@ -148,8 +163,8 @@ std::variant<SimOptions, SimOptionsError> ParseSimOptions(std::span<const std::s
 }
 
 std::string SimUsage() {
-    return "usage: gruffwhisk-sim [--scene NAME|INDEX] [--seconds S] [--seed N] [--input FILE]\n"
-           "                      [--prefs FILE] [--report FILE|-] [--frame-time S] [--help]\n"
+    return "usage: gruffwhisk-sim [--scene NAME|INDEX] [--seconds S] [--seed N] [--input FILE | --flight]\n"
+           "                      [--prefs FILE] [--report FILE|-] [--summary] [--frame-time S] [--help]\n"
            "\n"
            "Runs the game headless at a fixed frame time and plays a script of touches.\n"
            "\n"
@@ -159,9 +174,13 @@ std::string SimUsage() {
            "  --seed N            seed of the game's random source (default 0)\n"
            "  --input FILE        touch and device events to play, one per line:\n"
            "                      <seconds> press X Y | move X Y | release | back | pause | resume | quit\n"
+           "  --flight            play the built-in flight instead: the start circle, steering, the\n"
+           "                      weapon screen and a tap on the bomb, then low in the view until\n"
+           "                      boss time (starts on scene 1 and runs 70 s unless told otherwise)\n"
            "  --prefs FILE        the preference store (default: gruffwhisk/preferences.json\n"
-           "                      under $XDG_DATA_HOME, else ~/.local/share)\n"
+           "                      under $XDG_DATA_HOME, else ~/.local/share; kept between runs)\n"
            "  --report FILE|-     write a JSON report of the run to FILE, or to stdout with -\n"
+           "  --summary           print a short account of the run for a person on stdout\n"
            "  --frame-time S      seconds per frame (default 1/60)\n"
            "  --help              show this and exit\n"
            "\n"

@@ -20,6 +20,8 @@ struct SimOptions {
     std::optional<std::filesystem::path> prefsFile;  // none: the game's usual store
     std::optional<std::string> report;               // a path, or "-" for stdout; none: no report
     double frameTime = 1.0 / 60.0;
+    bool flight = false;   // the runner's built-in flight is the input (see BuiltInFlight.h)
+    bool summary = false;  // a few lines for a person on stdout after the run
     bool help = false;
 
     friend bool operator==(const SimOptions&, const SimOptions&) = default;
@@ -34,8 +36,10 @@ struct SimOptionsError {
 inline constexpr std::uint64_t kMaxRunFrames = 1'000'000'000;
 
 // `args` without the program name. Each flag takes its value as the next
-// argument or after '=' (`--seed 3`, `--seed=3`), at most once. --help (or -h)
-// stops the parse with `help` set.
+// argument or after '=' (`--seed 3`, `--seed=3`), at most once; --flight and
+// --summary take none. --help (or -h) stops the parse with `help` set.
+// --flight starts on stage scene 1 and runs the flight's length unless
+// --scene or --seconds say otherwise.
 std::variant<SimOptions, SimOptionsError> ParseSimOptions(std::span<const std::string_view> args);
 
 std::string SimUsage();

@@ -77,7 +77,7 @@ std::variant<const platform::SceneCatalog::Entry*, SceneLookupError> FindStartSc
 }
 
 RunOutcome PlayRun(platform::Engine& engine, std::span<const InputEvent> events, std::uint64_t frames,
-                   double frameTime) {
+                   double frameTime, const std::function<void()>& afterFrame) {
     RunOutcome outcome;
     // Events are taken strictly in script order, so none takes effect before
     // one above it, even a touch due just before a pause of the same frame.
@@ -95,6 +95,7 @@ RunOutcome PlayRun(platform::Engine& engine, std::span<const InputEvent> events,
         if (engine.quitRequested() || outcome.frames >= frames) break;
         engine.Step(static_cast<float>(frameTime));
         ++outcome.frames;
+        if (afterFrame) afterFrame();
     }
 
     if (engine.quitRequested()) {

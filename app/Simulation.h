@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,8 +45,9 @@ std::variant<const platform::SceneCatalog::Entry*, SceneLookupError> FindStartSc
 // and delivers `events` (in time order) on the way, each in its turn: a touch
 // listed after a pause of the same frame is sampled by the next frame.
 // A quit, from the script or from the game through Application::Quit, ends
-// the run after the engine's quit callbacks.
+// the run after the engine's quit callbacks. `afterFrame`, when given, runs
+// after every frame.
 RunOutcome PlayRun(platform::Engine& engine, std::span<const InputEvent> events, std::uint64_t frames,
-                   double frameTime);
+                   double frameTime, const std::function<void()>& afterFrame = {});
 
 }  // namespace app

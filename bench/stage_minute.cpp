@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "content/Content.h"
-#include "core/PlaneManager.h"
 #include "core/ProcessState.h"
-#include "core/TovikPlane.h"
+#include "core/plane/PlaneManager.h"
+#include "core/plane/TovikPlane.h"
 #include "enemies/EnemyBullet.h"
 #include "platform/GameObject.h"
 #include "platform/Harness.h"

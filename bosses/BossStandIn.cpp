@@ -1,9 +1,9 @@
 #include "bosses/BossStandIn.h"
 
-#include "core/GameManager.h"
-#include "core/LevelGenerator.h"
-#include "core/PlaneManager.h"
-#include "core/PopUpHandler.h"
+#include "core/plane/PlaneManager.h"
+#include "core/screens/PopUpHandler.h"
+#include "core/stage/GameManager.h"
+#include "core/stage/LevelGenerator.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -14,9 +14,9 @@
 namespace gw {
 
 void BossStandIn::Methods(platform::MethodTable<BossStandIn>& table) {
-    table.Add("GetAvailableTerrainType", &BossStandIn::GetAvailableTerrainType)
-        .Add("AdjustSpeed", &BossStandIn::AdjustSpeed)
-        .Add("SetCameraOffsetY", &BossStandIn::SetCameraOffsetY)
+    table.Add(LevelGenerator::kGetAvailableTerrainType, &BossStandIn::GetAvailableTerrainType)
+        .Add(LevelGenerator::kAdjustSpeed, &BossStandIn::AdjustSpeed)
+        .Add(LevelGenerator::kSetCameraOffsetY, &BossStandIn::SetCameraOffsetY)
         .Add("Die", &BossStandIn::Die);
 }
 
@@ -51,7 +51,7 @@ platform::Routine BossStandIn::AdjustCameraSpeedForBoss() {
         rig->speed = platform::Mathf::MoveTowards(rig->speed, bgMovingSpeed, kSpeedStep);
         co_await platform::NextFrame{};
     }
-    if (LevelGenerator* builder = LevelGenerator::Instance()) builder->gameObject().SendMessage("PositionBoss");
+    if (LevelGenerator* builder = LevelGenerator::Instance()) builder->gameObject().SendMessage(LevelGenerator::kPositionBoss);
     LevelGenerator::GiveControlBack();
 }
 
@@ -64,14 +64,14 @@ void BossStandIn::Die() {
     }
     dying_ = true;
     if (PopUpHandler* popUps = PopUpHandler::Instance()) popUps->bossDestroyed = true;
-    if (PlaneManager* plane = PlaneManager::Instance()) plane->dontSlowTime = PlaneManager::kSlowTimeNotThisStage;
+    if (PlaneManager* plane = PlaneManager::Instance()) plane->EndSlowTimeForThisStage();
     StartRoutine(DeathSequence());
 }
 
 platform::Routine BossStandIn::DeathSequence() {
     co_await platform::Seconds{deathTime};
     if (GameManager* rig = GameManager::Instance()) {
-        rig->bossTime = false;
+        rig->EndBossTime();
         rig->speed = 0.0f;
         rig->transform().SetPosition({0.0f, 0.0f, rig->transform().position().z});
     }

@@ -1,7 +1,7 @@
 #include "bosses/SummonBossAnimEvent.h"
 
 #include "bosses/DialogTovik.h"
-#include "core/LevelGenerator.h"
+#include "core/stage/LevelGenerator.h"
 
 namespace gw {
 

@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "core/TovikPlane.h"
+#include "core/TagsAndLayers.h"
+#include "platform/LayerMask.h"
 
 namespace platform {
 class Engine;
@@ -10,56 +11,52 @@ class Engine;
 
 namespace content {
 
-// The layers of the game's colliders, by role, and which of them touch.
-inline constexpr const char* kLayerPlayer = "Player";            // the plane, its shield and magnet
-inline constexpr const char* kLayerPlayerShot = "PlayerShot";    // the plane's shots and super weapons
-// The plane tells what hit it by these two.
-inline constexpr const char* kLayerEnemyPlane = gw::kLayerEnemyPlane;    // enemy bodies: a contact is a ram
-inline constexpr const char* kLayerEnemyBullet = gw::kLayerEnemyBullet;  // enemy and boss shots, lasers, weapon parts
-inline constexpr const char* kLayerPickUp = "PickUp";            // stars and power-ups
-// The rig's "Spawn" and "EnemyKill" bars and what they wake or clear: the
-// wave points and the ground groups' activators.
-inline constexpr const char* kLayerWaveTrigger = "WaveTrigger";
+// The layers of the game's colliders, by role (the game names them), and
+// which of them touch.
+inline constexpr const char* kLayerPlayer = gw::kLayerPlayer;
+inline constexpr const char* kLayerPlayerShot = gw::kLayerPlayerShot;
+inline constexpr const char* kLayerEnemyPlane = gw::kLayerEnemyPlane;
+inline constexpr const char* kLayerEnemyBullet = gw::kLayerEnemyBullet;
+// What a ray must never stop at (the laser burns the first thing above the
+// plane): stars and power-ups, the rig's "Spawn" and "EnemyKill" bars and what
+// they wake or clear, the wave points and the ground groups' activators. They
+// sit on the engine's "Ignore Raycast" layer, which rays pass through.
+inline constexpr const char* kLayerNeverTargeted = "Ignore Raycast";
+inline constexpr const char* kLayerPickUp = kLayerNeverTargeted;
+inline constexpr const char* kLayerWaveTrigger = kLayerNeverTargeted;
 
 struct LayerEntry {
     int index;
     const char* name;
 };
 
-inline constexpr std::array<LayerEntry, 6> kLayers{{
+inline constexpr std::array<LayerEntry, 5> kLayers{{
+    {platform::kIgnoreRaycastLayer, kLayerNeverTargeted},
     {8, kLayerPlayer},
     {9, kLayerPlayerShot},
     {10, kLayerEnemyPlane},
     {11, kLayerEnemyBullet},
-    {12, kLayerPickUp},
-    {13, kLayerWaveTrigger},
 }};
 
 // Pairs of layers whose colliders never touch; all others do. The plane's
 // own parts never meet each other, nor its shots; the enemy side neither
-// rams nor shoots itself; a pick-up is only for the plane; the wave triggers
-// meet only each other.
+// rams nor shoots itself; what rays pass through meets only itself (the bars
+// and what they wake) and the plane's side (the pick-ups).
 struct LayerPair {
     const char* a;
     const char* b;
 };
 
-inline constexpr std::array<LayerPair, 15> kLayersApart{{
+inline constexpr std::array<LayerPair, 9> kLayersApart{{
     {kLayerPlayer, kLayerPlayer},
     {kLayerPlayer, kLayerPlayerShot},
     {kLayerPlayerShot, kLayerPlayerShot},
     {kLayerEnemyPlane, kLayerEnemyPlane},
     {kLayerEnemyPlane, kLayerEnemyBullet},
     {kLayerEnemyBullet, kLayerEnemyBullet},
-    {kLayerPickUp, kLayerPickUp},
-    {kLayerPickUp, kLayerPlayerShot},
-    {kLayerPickUp, kLayerEnemyPlane},
-    {kLayerPickUp, kLayerEnemyBullet},
-    {kLayerWaveTrigger, kLayerPlayer},
-    {kLayerWaveTrigger, kLayerPlayerShot},
-    {kLayerWaveTrigger, kLayerEnemyPlane},
-    {kLayerWaveTrigger, kLayerEnemyBullet},
-    {kLayerWaveTrigger, kLayerPickUp},
+    {kLayerNeverTargeted, kLayerPlayerShot},
+    {kLayerNeverTargeted, kLayerEnemyPlane},
+    {kLayerNeverTargeted, kLayerEnemyBullet},
 }};
 
 // Names the layers and sets the matrix on the engine.

@@ -2,24 +2,31 @@
 
 #include "ads/AdsManager.h"
 #include "bosses/DialogTovik.h"
-#include "core/Bullet.h"
-#include "core/GameManager.h"
-#include "core/Interface.h"
-#include "core/LevelGenerator.h"
-#include "core/MenuManager.h"
-#include "core/MoveBg.h"
-#include "core/PlaneManager.h"
-#include "core/PopUpHandler.h"
-#include "core/SideBullet.h"
-#include "core/SoundManager.h"
-#include "core/SoundManager_ComicScene.h"
-#include "core/TovikPlane.h"
+#include "core/plane/PlaneManager.h"
+#include "core/plane/TovikPlane.h"
+#include "core/screens/Interface.h"
+#include "core/screens/MenuManager.h"
+#include "core/screens/PopUpHandler.h"
+#include "core/sound/SoundManager.h"
+#include "core/sound/SoundManager_ComicScene.h"
+#include "core/stage/GameManager.h"
+#include "core/stage/LevelGenerator.h"
+#include "core/stage/MoveBg.h"
+#include "core/weapons/Bullet.h"
+#include "core/weapons/SideBullet.h"
 #include "enemies/Enemy.h"
 #include "enemies/SetEnemyWave.h"
 #include "meta/Shop.h"
 #include "meta/ShopNotificationClass.h"
 
 namespace gw {
+
+std::deque<ProcessStaticsEntry>& ProcessStaticsRegistry() {
+    // Filled while the program starts, by the holders' constructors, so it
+    // must exist before any of them: a function-local static does.
+    static std::deque<ProcessStaticsEntry> registry;
+    return registry;
+}
 
 void ResetProcessState() {
     TovikPlane::ResetStatics();

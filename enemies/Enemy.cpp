@@ -1,14 +1,15 @@
 #include "enemies/Enemy.h"
 
 #include <algorithm>
-#include <cstdint>
 
-#include "core/BalanceTables.h"
-#include "core/GameManager.h"
-#include "core/LevelGenerator.h"
-#include "core/SoundManager.h"
-#include "core/StarDestroyer.h"
-#include "core/TovikPlane.h"
+#include "core/TagsAndLayers.h"
+#include "core/pickups/StarDestroyer.h"
+#include "core/plane/TovikPlane.h"
+#include "core/sound/SoundManager.h"
+#include "core/stage/GameManager.h"
+#include "core/stage/LevelGenerator.h"
+#include "core/stage/StageRules.h"
+#include "core/weapons/Bomb.h"
 #include "enemies/EnemyBullet.h"
 #include "enemies/EnemyDamage.h"
 #include "platform/Animation.h"
@@ -29,164 +30,6 @@ namespace gw {
 
 using platform::GameObject;
 using platform::Vector3;
-
-// ---------------------------------------------------------------------------
-// Rules
-
-namespace {
-
-template <std::size_t N>
-int BonusAt(const std::array<int, N>& table, int subKind) {
-    if (subKind < 0 || subKind >= static_cast<int>(N)) return 0;
-    return table[static_cast<std::size_t>(subKind)];
-}
-
-bool AirKindBeforeAdvanced(Enemy::EnemyType type) {
-    return type == Enemy::EnemyType::AirBasic || type == Enemy::EnemyType::AirIntermediate;
-}
-
-bool GroundKind(Enemy::EnemyType type) {
-    return type == Enemy::EnemyType::GroundAndWaterStatic || type == Enemy::EnemyType::GroundAndWaterMobile;
-}
-
-// The sub-kind bonus counts once the player has reached a stage above 1.
-constexpr int kBonusFromStage = 2;
-
-const EnemyHealthTableSet& TablesFor(Enemy::EnemyType type) {
-    const auto kind = static_cast<std::size_t>(type);
-    // A kind the templates do not know reads the first kind's tables.
-    return kind < kEnemyHealthTables.size() ? kEnemyHealthTables[kind] : kEnemyHealthTables[0];
-}
-
-struct ColourBounds {
-    int blueBelow;
-    int orangeAbove;
-    int spriteSet;
-};
-
-// By stage pair: 1-2, 3-4, 5-6, 7 and above.
-constexpr std::array<ColourBounds, 4> kColourBounds{{{20, 29, 1}, {17, 27, 2}, {16, 27, 3}, {15, 26, 3}}};
-
-const ColourBounds& ColourBoundsFor(int stage) {
-    if (stage <= 2) return kColourBounds[0];
-    if (stage <= 4) return kColourBounds[1];
-    if (stage <= 6) return kColourBounds[2];
-    return kColourBounds[3];
-}
-
-std::size_t SetIndex(EnemyColourTier tier) { return static_cast<std::size_t>(std::clamp(tier.spriteSet, 1, 3) - 1); }
-
-}  // namespace
-
-int SubKindBonus(Enemy::EnemyType type, int subKind) {
-    switch (type) {
-        case Enemy::EnemyType::AirBasic: return BonusAt(kAirBasicBonus, subKind);
-        case Enemy::EnemyType::AirIntermediate: return BonusAt(kAirIntermediateBonus, subKind);
-        case Enemy::EnemyType::AirAdvanced: return BonusAt(kAirAdvancedBonus, subKind);
-        case Enemy::EnemyType::GroundAndWaterStatic: return BonusAt(kGroundAndWaterStaticBonus, subKind);
-        case Enemy::EnemyType::GroundAndWaterMobile: return BonusAt(kGroundAndWaterMobileBonus, subKind);
-    }
-    return 0;
-}
-
-int AppliedSubKindBonus(Enemy::EnemyType type, int subKind, int highestStage) {
-    const bool earned = highestStage >= kBonusFromStage;
-    if (AirKindBeforeAdvanced(type)) return earned ? SubKindBonus(type, subKind) : 0;
-    if (GroundKind(type)) return earned ? SubKindBonus(type, subKind) : kGroundBonusBeforeFirstClear;
-    return SubKindBonus(type, subKind);
-}
-
-bool LaughsOnSetUp(Enemy::EnemyType type, int subKind, int highestStage) {
-    if (type == Enemy::EnemyType::AirIntermediate) {
-        return subKind == static_cast<int>(Enemy::AirIntermediate::AirIntermediate17Kamikaza) &&
-               highestStage >= kBonusFromStage;
-    }
-    if (type == Enemy::EnemyType::AirAdvanced) {
-        return subKind == static_cast<int>(Enemy::AirAdvanced::AirAdvanced10Kamikaza);
-    }
-    return false;
-}
-
-int EnemyHitPoints(Enemy::EnemyType type, int subKind, const UpgradeLevels& levels, int stage, int highestStage) {
-    using balance::AtLevel;
-    const EnemyHealthTableSet& tables = TablesFor(type);
-    int sum = AtLevel(*tables.mainGun, levels.mainGunLvl);
-    sum += AtLevel(*tables.wingGun, levels.wingGunLvl);
-    sum += AtLevel(*tables.sideGun, levels.sideGunLvl);
-    sum += AtLevel(*tables.bomb, levels.bombLvl);
-    sum += AtLevel(*tables.tesla, levels.teslaLvl);
-    sum += AtLevel(*tables.laser, levels.laserLvl);
-    sum += AtLevel(*tables.blades, levels.bladesLvl);
-    sum += AppliedSubKindBonus(type, subKind, highestStage);
-    return SaturatingAdd(sum, kHealthPerStage * (std::clamp(stage, 1, 1'000'000) - 1));
-}
-
-int EnemyShotDamage(int stage) {
-    // Single precision, as the enemies have always computed it: 1100 × 0.02
-    // lands on 22 exactly in float.
-    const float fromHealth = static_cast<float>(balance::healthValues[1]) * 0.02f;
-    const float fromStage = static_cast<float>(20 * std::clamp(stage, 1, 1'000'000) - 20);
-    return static_cast<int>(fromHealth + fromStage);
-}
-
-ExplosionSound ExplosionSoundFor(Enemy::EnemyType type, int subKind) {
-    using Static = Enemy::GroundAndWaterStatic;
-    using Mobile = Enemy::GroundAndWaterMobile;
-    switch (type) {
-        case Enemy::EnemyType::GroundAndWaterStatic:
-            switch (static_cast<Static>(subKind)) {
-                case Static::Turret1:
-                case Static::Turret2: return ExplosionSound::Turret;
-                case Static::TankStatic: return ExplosionSound::Tank;
-                case Static::Catapult: return ExplosionSound::None;
-            }
-            return ExplosionSound::None;
-        case Enemy::EnemyType::GroundAndWaterMobile:
-            switch (static_cast<Mobile>(subKind)) {
-                case Mobile::TankMobile: return ExplosionSound::Tank;
-                case Mobile::ShipMobile: return ExplosionSound::Ship;
-            }
-            return ExplosionSound::None;
-        case Enemy::EnemyType::AirBasic:
-        case Enemy::EnemyType::AirIntermediate:
-        case Enemy::EnemyType::AirAdvanced: return ExplosionSound::EnemyPlane;
-    }
-    return ExplosionSound::None;
-}
-
-EnemyColourTier ColourTierFor(int drawnValue, int stage) {
-    const ColourBounds& bounds = ColourBoundsFor(stage);
-    EnemyColour colour = EnemyColour::Yellow;
-    if (drawnValue < bounds.blueBelow) {
-        colour = EnemyColour::Blue;
-    } else if (drawnValue > bounds.orangeAbove) {
-        colour = EnemyColour::Orange;
-    }
-    return {.colour = colour, .spriteSet = bounds.spriteSet};
-}
-
-int DrawColourValue(int enemyLevelIndex) {
-    // An index of 0 leaves no share to draw from.
-    if (enemyLevelIndex <= 0) return enemyLevelIndex;
-    return enemyLevelIndex + platform::Random::Range(0, enemyLevelIndex);
-}
-
-const char* BodySpriteName(EnemyColourTier tier) {
-    const std::size_t set = SetIndex(tier);
-    switch (tier.colour) {
-        case EnemyColour::Blue: return kBlueSprites[set];
-        case EnemyColour::Yellow: return kYellowSprites[set];
-        case EnemyColour::Orange: return kOrangeSprites[set];
-    }
-    return kBlueSprites[set];
-}
-
-const char* HitSpriteName(EnemyColourTier tier) { return kHitSprites[SetIndex(tier)]; }
-
-// ---------------------------------------------------------------------------
-// Component
-
-void Enemy::ResetStatics() { bulletIndex = 0; }
 
 void Enemy::Methods(platform::MethodTable<Enemy>& table) {
     table.Add(kFlash, &Enemy::Flash)
@@ -277,72 +120,23 @@ void Enemy::OnTriggerEnter2D(platform::Collider2D& other) {
     if (object.layer == enemyPlaneLayer_ || object.layer == enemyBulletLayer_) {
         return;
     }
-    const std::optional<TagDamage> hit = DamageForTag(object.tag);
+    const std::optional<TagDamage> hit = DamageForTag(object.tag, TovikPlane::Derived());
     if (!hit) return;
 
-    static const platform::Name shield{kTagShield};
-    static const platform::Name laser{kTagLaser};
-
     if (hit->switchesOffShot) object.SetActive(false);
-    if (object.CompareTag(shield)) {
+    if (object.CompareTag(kTags.shield)) {
         // The flash belongs to the shield, so it ends with the shield whatever
         // becomes of this enemy.
-        object.SendMessage(kShieldHit);
+        object.SendMessage(Bomb::kShieldHit);
     }
     if (hit->repeats) {
-        StartRepeating(object.CompareTag(laser) ? Repeating::Laser : Repeating::Tesla, other, hit->damage);
+        if (!dead_) repeating_.Touch(*this, object.tag, other, hit->damage);
     } else {
         TakeDamage(hit->damage);
     }
 }
 
-void Enemy::OnTriggerExit2D(platform::Collider2D& other) { EndRepeating(other); }
-
-void Enemy::StartRepeating(Repeating weapon, platform::Collider2D& contact, int damageEachTime) {
-    if (dead_) return;
-    RepeatingContacts& contacts = repeating_[static_cast<std::size_t>(weapon)];
-    const platform::Ref<platform::Collider2D> touching{contact};
-    if (std::find(contacts.colliders.begin(), contacts.colliders.end(), touching) == contacts.colliders.end()) {
-        contacts.colliders.push_back(touching);
-    }
-    continuousDamage = true;
-    // One weapon hurts at one rate, however many of its colliders touch.
-    if (!IsRunning(contacts.routine)) contacts.routine = StartRoutine(DoContinuousDamage(weapon, damageEachTime));
-}
-
-void Enemy::EndRepeating(platform::Collider2D& contact) {
-    const platform::Ref<platform::Collider2D> leaving{contact};
-    bool anyLeft = false;
-    for (RepeatingContacts& contacts : repeating_) {
-        auto& list = contacts.colliders;
-        const auto found = std::find(list.begin(), list.end(), leaving);
-        if (found != list.end()) {
-            list.erase(found);
-            if (list.empty()) StopRoutine(contacts.routine);
-        }
-        anyLeft = anyLeft || !list.empty();
-    }
-    continuousDamage = anyLeft;
-}
-
-void Enemy::StopAllRepeating() {
-    for (RepeatingContacts& contacts : repeating_) {
-        contacts.colliders.clear();
-        StopRoutine(contacts.routine);
-    }
-    continuousDamage = false;
-}
-
-platform::Routine Enemy::DoContinuousDamage(Repeating weapon, int damageEachTime) {
-    RepeatingContacts& contacts = repeating_[static_cast<std::size_t>(weapon)];
-    while (!dead_) {
-        // A collider gone without its exit (never expected) stops counting.
-        std::erase_if(contacts.colliders, [](const platform::Ref<platform::Collider2D>& c) { return !c; });
-        if (contacts.colliders.empty()) co_return;
-        TakeDamage(damageEachTime);
-        co_await platform::Seconds{kRepeatingDamageInterval};
-    }
-}
+void Enemy::OnTriggerExit2D(platform::Collider2D& other) { repeating_.Leave(*this, other); }
 
 void Enemy::TakeDamage(int damageTaken) {
     if (dead_) return;
@@ -350,8 +144,7 @@ void Enemy::TakeDamage(int damageTaken) {
     damageTaken = std::max(damageTaken, 0);
     if (health - damageTaken >= 0) {
         SoundManager::Call(&SoundManager::Play_EnemyHit);
-        static const platform::Name flash{kFlash};
-        if (gameObject().activeInHierarchy()) StartRoutine(flash);
+        if (gameObject().activeInHierarchy()) StartRoutine(Flash());
         health -= damageTaken;
         return;
     }
@@ -379,7 +172,7 @@ void Enemy::Die() {
         case ExplosionSound::Ship: SoundManager::Call(&SoundManager::Play_ShipExplode); break;
         case ExplosionSound::None: break;
     }
-    StopAllRepeating();
+    repeating_.StopAll(*this);
     canShoot = false;
     health = 0;
 
@@ -387,12 +180,7 @@ void Enemy::Die() {
         if (auto* animation = parent->gameObject().GetComponent<platform::Animation>()) animation->Play(kDeathClip);
     }
 
-    const int points = kScorePerStage * LevelGenerator::currentStage;
-    if (TovikPlane* plane = TovikPlane::Instance()) {
-        plane->AddScore(points);
-    } else {
-        TovikPlane::score = SaturatingAdd(TovikPlane::score, points);
-    }
+    TovikPlane::AddToScore(kScorePerStage * LevelGenerator::currentStage);
 
     const Vector3 at = transform().position();
     ScatterStars(at);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/PlaneManager.h"
+#include "core/plane/PlaneManager.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"

@@ -1,7 +1,7 @@
 #include "enemies/EnemyDamage.h"
 
-#include "core/LevelGenerator.h"
-#include "core/SaveStrings.h"
+#include "core/profile/SaveStrings.h"
+#include "core/stage/LevelGenerator.h"
 #include "platform/GameObject.h"
 
 namespace gw {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "core/BalanceTables.h"
+#include "core/profile/BalanceTables.h"
 
 namespace gw {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/GameManager.h"
+#include "core/stage/GameManager.h"
 #include "platform/Animation.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "core/LevelGenerator.h"
+#include "core/TagsAndLayers.h"
+#include "core/stage/LevelGenerator.h"
 #include "enemies/GroundEnemiesActivationRules.h"
-#include "enemies/SetEnemyWave.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -13,12 +13,10 @@
 namespace gw {
 
 void GroundEnemiesActivation::OnTriggerEnter2D(platform::Collider2D& other) {
-    static const platform::Name spawnTag{kTagSpawn};
-    static const platform::Name killTag{kTagEnemyKill};
     const platform::GameObject& touching = other.gameObject();
-    if (touching.CompareTag(spawnTag)) {
+    if (touching.CompareTag(kTags.spawn)) {
         ActivateGroup();
-    } else if (touching.CompareTag(killTag)) {
+    } else if (touching.CompareTag(kTags.enemyKill)) {
         DeactivateGroup();
     }
 }

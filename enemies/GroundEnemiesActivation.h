@@ -8,10 +8,6 @@ class Collider2D;
 
 namespace gw {
 
-// The collider on the camera rig, below the view, past which a ground group is
-// of no more use.
-inline constexpr const char* kTagEnemyKill = "EnemyKill";
-
 // The activator of a ground group: one child of the group, whose other
 // children are ground enemies placed in the terrain, switched off. When the
 // rig's "Spawn" collider reaches it, it switches a random number of them on,

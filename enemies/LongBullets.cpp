@@ -1,6 +1,6 @@
 #include "enemies/LongBullets.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
 #include "platform/Engine.h"

@@ -4,8 +4,9 @@
 #include <array>
 #include <cstddef>
 
-#include "core/LevelGenerator.h"
-#include "core/TovikPlane.h"
+#include "core/TagsAndLayers.h"
+#include "core/plane/TovikPlane.h"
+#include "core/stage/LevelGenerator.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -34,11 +35,6 @@ std::size_t SetIndex(EnemyColourTier tier) {
 
 }  // namespace
 
-void SetEnemyWave::ResetStatics() {
-    randomNumber = 0;
-    randomNumberOld = 0;
-}
-
 void SetEnemyWave::Start() {
     const auto take = [](const char* carrierName, std::string& field) {
         const GameObject* carrier = GameObject::Find(carrierName);
@@ -58,8 +54,7 @@ void SetEnemyWave::Start() {
 }
 
 void SetEnemyWave::OnTriggerEnter2D(platform::Collider2D& other) {
-    static const platform::Name spawnTag{kTagSpawn};
-    if (other.gameObject().CompareTag(spawnTag)) LoadWave();
+    if (other.gameObject().CompareTag(kTags.spawn)) LoadWave();
 }
 
 void SetEnemyWave::LoadWave() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ProcessState.h"
 #include "enemies/Enemy.h"
 #include "enemies/SetEnemyWaveRules.h"
 #include "platform/Behaviour.h"
@@ -14,21 +15,24 @@ class GameObject;
 
 namespace gw {
 
-// The collider on the camera rig, above the view, that makes the wave points
-// and the ground groups ahead of it come alive.
-inline constexpr const char* kTagSpawn = "Spawn";
+struct SetEnemyWaveStatics {
+    // Shared by every wave point: the number drawn last, and the one the next
+    // draw must differ from.
+    int randomNumber = 0;
+    int randomNumberOld = 0;
+};
 
 // A wave point on a terrain piece: each time the rig's "Spawn" collider
 // reaches it, it draws a wave by the stage and how far the stage has come,
 // loads that wave template where it stands and colours the goblins by the
 // player's upgrades.
 class SetEnemyWave : public platform::Behaviour {
+    inline static ProcessStatics<SetEnemyWaveStatics> statics_{"SetEnemyWave"};
+
 public:
-    // Shared by every wave point, and kept for the whole process: the number
-    // drawn last, and the one the next draw must differ from.
-    inline static int randomNumber = 0;
-    inline static int randomNumberOld = 0;
-    static void ResetStatics();
+    static constexpr int& randomNumber = statics_.values.randomNumber;
+    static constexpr int& randomNumberOld = statics_.values.randomNumberOld;
+    static void ResetStatics() { statics_.Reset(); }
 
     platform::Ref<platform::GameObject> EnemyWave;  // the wave loaded last
     int randomLevelOfEnemy = kWaveLevelNone;

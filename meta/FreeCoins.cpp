@@ -6,8 +6,8 @@ namespace gw {
 
 void FreeCoins::Methods(platform::MethodTable<FreeCoins>& table) {
     table.Add("ResetWatchVideoObjects", &FreeCoins::ResetWatchVideoObjects)
-        .Add("WatchVideoAvailableCallback", &FreeCoins::WatchVideoAvailableCallback)
-        .Add("WatchVideoReward", &FreeCoins::WatchVideoReward);
+        .Add(kWatchVideoAvailableCallback, &FreeCoins::WatchVideoAvailableCallback)
+        .Add(kWatchVideoReward, &FreeCoins::WatchVideoReward);
 }
 
 void FreeCoins::ResetWatchVideoObjects() {

@@ -18,6 +18,10 @@ namespace gw {
 // Stand-in until the menus land: they replace it with the full component.
 class FreeCoins : public platform::Behaviour {
 public:
+    // The ad service's answer and its reward, sent by name.
+    static constexpr const char* kWatchVideoAvailableCallback = "WatchVideoAvailableCallback";
+    static constexpr const char* kWatchVideoReward = "WatchVideoReward";
+
     platform::Ref<platform::GameObject> watchVideoText;
     platform::Ref<platform::GameObject> videoNotAvailable;
 

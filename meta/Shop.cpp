@@ -1,7 +1,7 @@
 #include "meta/Shop.h"
 
-#include "core/MenuManager.h"
-#include "core/SoundManager.h"
+#include "core/screens/MenuManager.h"
+#include "core/sound/SoundManager.h"
 #include "platform/Animation.h"
 
 namespace gw {
@@ -14,13 +14,13 @@ void Shop::Methods(platform::MethodTable<Shop>& table) {
 void Shop::ShowExplanationPopUp() {
     SoundManager::Call(&SoundManager::Play_ButtonClick);
     PlayExplanation(1.0f);
-    MenuManager::popupType = MenuManager::kPopupExplanation;
+    MenuManager::popupType = MenuPopup::Explanation;
 }
 
 void Shop::HideExplanationPopUp() {
     SoundManager::Call(&SoundManager::Play_ButtonClick);
     PlayExplanation(-1.0f);
-    MenuManager::popupType = MenuManager::kPopupOtherPanel;
+    MenuManager::popupType = MenuPopup::OtherPanel;
 }
 
 void Shop::PlayExplanation(float speed) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ProcessState.h"
 #include "platform/Behaviour.h"
 #include "platform/MethodTable.h"
 #include "platform/Ref.h"
@@ -10,15 +11,21 @@ class Animation;
 
 namespace gw {
 
+struct ShopStatics {
+    // The menus' own copy of the star balance (never the run's).
+    int stars = 0;
+};
+
 // The hangar, on the panel "ShopMenu". Only what the screen switch uses of it
 // is here: the menus' star balance and the upgrade explanation pop-up.
 // Stand-in until the menus land: they replace it with the full component.
 class Shop : public platform::Behaviour {
+    inline static ProcessStatics<ShopStatics> statics_{"Shop"};
+
 public:
     static constexpr const char* kExplanationClip = "ExplanationPopUpArrival";
 
-    // The menus' own copy of the star balance (never the run's).
-    inline static int stars = 0;
+    static constexpr int& stars = statics_.values.stars;
 
     // The explanation pop-up's animation, whose clip brings it in played
     // forwards and takes it out played backwards.
@@ -27,7 +34,7 @@ public:
     void ShowExplanationPopUp();
     void HideExplanationPopUp();
 
-    static void ResetStatics() { stars = 0; }
+    static void ResetStatics() { statics_.Reset(); }
     static void Methods(platform::MethodTable<Shop>& table);
 
 private:

@@ -1,17 +1,24 @@
 #pragma once
 
+#include "core/ProcessState.h"
 #include "platform/Behaviour.h"
 
 namespace gw {
+
+struct ShopNotificationClassStatics {
+    int numberNotification = 0;
+};
 
 // Holds the badge count of the hangar button for the whole process: how many
 // upgrades the menus' star balance can pay now.
 // Stand-in until the menus land: they replace it with the full component.
 class ShopNotificationClass : public platform::Behaviour {
-public:
-    inline static int numberNotification = 0;
+    inline static ProcessStatics<ShopNotificationClassStatics> statics_{"ShopNotificationClass"};
 
-    static void ResetStatics() { numberNotification = 0; }
+public:
+    static constexpr int& numberNotification = statics_.values.numberNotification;
+
+    static void ResetStatics() { statics_.Reset(); }
 };
 
 }  // namespace gw

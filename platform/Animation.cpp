@@ -35,6 +35,11 @@ void Animation::SetClip(std::shared_ptr<const AnimationClip> clip) {
     defaultState_ = IndexOf(name);
 }
 
+const AnimationClip* Animation::GetClip(int index) const {
+    if (index < 0 || index >= GetClipCount()) return nullptr;
+    return states_[static_cast<std::size_t>(index)]->clip();
+}
+
 const AnimationClip* Animation::clip() const {
     return defaultState_ >= 0 ? states_[static_cast<std::size_t>(defaultState_)]->clip() : nullptr;
 }

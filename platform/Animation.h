@@ -44,6 +44,8 @@ public:
     void SetClip(std::shared_ptr<const AnimationClip> clip);
     const AnimationClip* clip() const;
     int GetClipCount() const { return static_cast<int>(states_.size()); }
+    // The clips in the order added (null outside 0 .. count - 1).
+    const AnimationClip* GetClip(int index) const;
 
     bool Play();
     bool Play(Name clip);

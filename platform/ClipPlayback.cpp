@@ -9,7 +9,7 @@ namespace platform {
 
 namespace {
 
-enum class Reach { Transform, Color, Alpha, Enabled, Active };
+enum class Reach { Transform, Color, Alpha, Enabled, Active, Flag };
 
 Reach ReachOf(AnimatedProperty property) {
     switch (property) {
@@ -20,6 +20,8 @@ Reach ReachOf(AnimatedProperty property) {
         case AnimatedProperty::Alpha: return Reach::Alpha;
         case AnimatedProperty::Enabled: return Reach::Enabled;
         case AnimatedProperty::Active: return Reach::Active;
+        case AnimatedProperty::Interactable:
+        case AnimatedProperty::BlocksRaycasts: return Reach::Flag;
         default: return Reach::Transform;
     }
 }
@@ -104,6 +106,18 @@ void ClipPlayback::Bind(GameObject& root, const AnimationClip& clip) {
                                            : FindComponent(target, binding.component, [](Behaviour&) { return true; });
                 if (component == nullptr) continue;
                 bound.component = *component;
+                break;
+            }
+            case Reach::Flag: {
+                const bool interactable = binding.property == AnimatedProperty::Interactable;
+                auto fieldOf = [interactable](const Behaviour& c) {
+                    return interactable ? c.type().interactableField : c.type().blocksRaycastsField;
+                };
+                Behaviour* component = FindComponent(target, binding.component,
+                                                     [&](Behaviour& c) { return fieldOf(c) != nullptr; });
+                if (component == nullptr) continue;
+                bound.component = *component;
+                bound.flag = fieldOf(*component);
                 break;
             }
             case Reach::Active:
@@ -212,6 +226,11 @@ void ClipPlayback::Sample(const AnimationClip& clip, float time) {
                 GameObject* object = bound.object.Get();
                 const bool on = value > 0.5f;
                 if (object != nullptr && object->activeSelf() != on) object->SetActive(on);
+                break;
+            }
+            case AnimatedProperty::Interactable:
+            case AnimatedProperty::BlocksRaycasts: {
+                if (Behaviour* component = bound.component.Get()) *bound.flag(*component) = value > 0.5f;
                 break;
             }
         }

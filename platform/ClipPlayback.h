@@ -42,9 +42,10 @@ private:
         std::uint32_t curve = 0;
         AnimatedProperty property = AnimatedProperty::PositionX;
         Ref<GameObject> object;    // transform and active
-        Ref<Behaviour> component;  // colour, alpha, enabled
+        Ref<Behaviour> component;  // colour, alpha, enabled, switches
         Color* (*color)(Behaviour&) = nullptr;
         float* (*alpha)(Behaviour&) = nullptr;
+        bool* (*flag)(Behaviour&) = nullptr;
         std::int32_t rotation = -1;  // entry of rotations_
     };
 

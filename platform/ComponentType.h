@@ -31,6 +31,9 @@ struct ComponentType {
     // with a public `Color color` or `float alpha` field exposes it.
     Color* (*colorField)(Behaviour& self);
     float* (*alphaField)(Behaviour& self);
+    // And the switches of the interface: `bool interactable`, `bool blocksRaycasts`.
+    bool* (*interactableField)(Behaviour& self);
+    bool* (*blocksRaycastsField)(Behaviour& self);
 };
 
 std::string DemangledTypeName(const char* mangled);
@@ -85,6 +88,20 @@ const ComponentType& ComponentTypeOf() {
                 return +[](Behaviour& self) -> float* { return &static_cast<T&>(self).alpha; };
             } else {
                 return static_cast<float* (*)(Behaviour&)>(nullptr);
+            }
+        }(),
+        .interactableField = [] {
+            if constexpr (requires(T& t) { { t.interactable } -> std::same_as<bool&>; }) {
+                return +[](Behaviour& self) -> bool* { return &static_cast<T&>(self).interactable; };
+            } else {
+                return static_cast<bool* (*)(Behaviour&)>(nullptr);
+            }
+        }(),
+        .blocksRaycastsField = [] {
+            if constexpr (requires(T& t) { { t.blocksRaycasts } -> std::same_as<bool&>; }) {
+                return +[](Behaviour& self) -> bool* { return &static_cast<T&>(self).blocksRaycasts; };
+            } else {
+                return static_cast<bool* (*)(Behaviour&)>(nullptr);
             }
         }(),
     };

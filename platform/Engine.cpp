@@ -32,6 +32,9 @@ void Engine::Step(float deltaTime) {
     clock_.Advance(deltaTime);
 
     input_.Sample();
+    // Before any Update: a click's effects are in place when the game reads
+    // the same touch.
+    interface_.Dispatch(input_, time_.unscaledTime);
     // What the phone, the ad networks and the web answered since the last frame.
     mainThread_.RunDue(time_.frameCount);
     if (phone_.quitRequested()) quitRequested_ = true;

@@ -14,6 +14,7 @@
 #include "platform/AnimationSystem.h"
 #include "platform/BodySimulation.h"
 #include "platform/Input.h"
+#include "platform/InterfaceSystem.h"
 #include "platform/LayerMask.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/ObjectRegistry.h"
@@ -64,7 +65,7 @@ public:
     static Engine* TryCurrent() { return current_; }
 
     // One frame of `deltaTime` device seconds, in this order:
-    //   1. input is sampled;
+    //   1. input is sampled, and touches reach the interface's buttons;
     //   2. trigger contacts (when scaled time advances);
     //   3. Start of new components, the physics steps that are due (each a
     //      FixedUpdate, then the rigid bodies move), then Update;
@@ -104,6 +105,7 @@ public:
     RandomSource& random() { return random_; }
     Clock& clock() { return clock_; }
     InputState& input() { return input_; }
+    InterfaceSystem& interfaceSystem() { return interface_; }
     LayerTable& layers() { return layers_; }
     Physics2DWorld& physics2D() { return *physics2D_; }
     Physics3DWorld& physics3D() { return physics3D_; }
@@ -152,6 +154,7 @@ private:
     RandomSource random_;
     Clock clock_;
     InputState input_;
+    InterfaceSystem interface_;
 
     std::string activeSceneName_;
     int activeSceneIndex_ = -1;

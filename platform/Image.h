@@ -14,6 +14,8 @@ class Image final : public Behaviour {
 public:
     std::string sprite;
     Color color;
+    // It takes touches over its rectangle (see InterfaceSystem).
+    bool raycastTarget = true;
 
     float fillAmount() const { return fillAmount_; }
     // Kept within [0, 1]: a ratio that overshoots fills the bar, never more.

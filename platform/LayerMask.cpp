@@ -6,7 +6,8 @@
 namespace platform {
 
 LayerTable::LayerTable() {
-    names_[0] = "Default";
+    names_[kDefaultLayer] = "Default";
+    names_[kIgnoreRaycastLayer] = "Ignore Raycast";
     touch_.fill(0xFFFFFFFFu);
 }
 

@@ -7,6 +7,12 @@
 
 namespace platform {
 
+// The engine's own layers: 0 "Default", and 2 "Ignore Raycast", which rays
+// pass through unless a query names it in its mask.
+inline constexpr int kDefaultLayer = 0;
+inline constexpr int kIgnoreRaycastLayer = 2;
+inline constexpr std::uint32_t kDefaultRaycastLayers = ~(1u << kIgnoreRaycastLayer);
+
 // The 32 layers of the game: names that the content gives, and which layers'
 // colliders touch (all of them unless the content says otherwise).
 class LayerTable {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/LayerMask.h"
 #include "platform/Ray.h"
 #include "platform/Vector3.h"
 
@@ -32,7 +33,9 @@ private:
 // From game code, through the running engine.
 class Physics {
 public:
-    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = 1e30f, std::uint32_t layerMask = ~0u);
+    // Without a mask, every layer but "Ignore Raycast".
+    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = 1e30f,
+                        std::uint32_t layerMask = kDefaultRaycastLayers);
 };
 
 }  // namespace platform

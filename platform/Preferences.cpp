@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -34,11 +36,11 @@ std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 // Closes a descriptor on every way out of a function.
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(PreferencesFileCalls& calls, int fd) : calls_(&calls), fd_(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
+        if (fd_ >= 0) calls_->Close(fd_);
     }
 
     int get() const { return fd_; }
@@ -48,17 +50,19 @@ public:
     bool Close() {
         const int fd = fd_;
         fd_ = -1;
-        return ::close(fd) == 0;
+        return calls_->Close(fd) == 0;
     }
 
 private:
+    PreferencesFileCalls* calls_;
     int fd_;
 };
 
 enum class ReadOutcome { Read, Missing, Failed };
 
-ReadOutcome ReadWholeFile(const fs::path& path, std::string& content, std::string& reason) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+ReadOutcome ReadWholeFile(PreferencesFileCalls& calls, const fs::path& path, std::string& content,
+                          std::string& reason) {
+    FileDescriptor fd(calls, calls.Open(path.c_str(), O_RDONLY | O_CLOEXEC, 0));
     if (!fd.valid()) {
         if (errno == ENOENT) return ReadOutcome::Missing;
         reason = ErrnoText(errno);
@@ -67,7 +71,7 @@ ReadOutcome ReadWholeFile(const fs::path& path, std::string& content, std::strin
     content.clear();
     char buffer[16384];
     for (;;) {
-        const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
+        const ssize_t count = calls.Read(fd.get(), buffer, sizeof buffer);
         if (count == 0) break;
         if (count < 0) {
             if (errno == EINTR) continue;
@@ -79,9 +83,9 @@ ReadOutcome ReadWholeFile(const fs::path& path, std::string& content, std::strin
     return ReadOutcome::Read;
 }
 
-bool WriteAll(int fd, const char* data, std::size_t size) {
+bool WriteAll(PreferencesFileCalls& calls, int fd, const char* data, std::size_t size) {
     while (size > 0) {
-        const ssize_t count = ::write(fd, data, size);
+        const ssize_t count = calls.Write(fd, data, size);
         if (count < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -106,7 +110,14 @@ Json FloatToFile(float value) {
 }
 
 std::optional<float> FloatFromFile(const Json& value) {
-    if (value.is_number()) return static_cast<float>(value.get<double>());
+    if (value.is_number()) {
+        // A number no float can hold (beyond the largest float, or one the
+        // reader already took as infinite) is refused rather than read as
+        // infinity; the store writes its own infinities as words.
+        const float number = static_cast<float>(value.get<double>());
+        if (!std::isfinite(number)) return std::nullopt;
+        return number;
+    }
     if (value.is_string()) {
         const auto& word = value.get_ref<const std::string&>();
         if (word == kNaN) return std::nanf("");
@@ -130,11 +141,56 @@ std::optional<int> IntFromFile(const Json& value) {
     return std::nullopt;
 }
 
+// A save writes "<store>.<pid>.<attempt>.tmp" beside the store and renames it
+// over the store.
+fs::path TemporaryName(const fs::path& store, pid_t pid, int attempt) {
+    fs::path temp = store;
+    temp += "." + std::to_string(pid) + "." + std::to_string(attempt) + ".tmp";
+    return temp;
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The process id in a file name of the temporary pattern of the store named
+// `storeName`; nullopt for every other name, the store's own among them.
+std::optional<long> TemporaryOwner(std::string_view name, std::string_view storeName) {
+    constexpr std::string_view kSuffix = ".tmp";
+    if (name.size() <= storeName.size() + 1 + kSuffix.size()) return std::nullopt;
+    if (!name.starts_with(storeName) || name[storeName.size()] != '.' || !name.ends_with(kSuffix)) {
+        return std::nullopt;
+    }
+    std::string_view middle = name.substr(storeName.size() + 1);
+    middle.remove_suffix(kSuffix.size());
+    const std::size_t dot = middle.find('.');
+    if (dot == std::string_view::npos) return std::nullopt;
+    const std::string_view pid = middle.substr(0, dot);
+    if (!AllDigits(pid) || !AllDigits(middle.substr(dot + 1))) return std::nullopt;
+    long owner = 0;
+    const auto [end, error] = std::from_chars(pid.data(), pid.data() + pid.size(), owner);
+    if (error != std::errc() || end != pid.data() + pid.size()) return std::nullopt;
+    return owner;
+}
+
+// Another running program may be saving through its temporary file right now.
+bool ProcessRunning(long pid) {
+    // No process has such an id; and kill() must never see 0 or less, which
+    // would address a whole group.
+    if (pid <= 0 || pid > INT_MAX) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
 }  // namespace
 
 Preferences::Preferences() = default;
 
-Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+Preferences::Preferences(std::filesystem::path file) : Preferences(std::move(file), PreferencesFileCalls::System()) {}
+
+Preferences::Preferences(std::filesystem::path file, PreferencesFileCalls& calls)
+    : file_(std::move(file)), calls_(&calls) {
+    Load();
+}
 
 const Preferences::Value* Preferences::Find(std::string_view key) const {
     const auto it = entries_.find(key);
@@ -191,9 +247,11 @@ bool Preferences::Load() {
         return false;
     }
 
+    RemoveLeftoverTemporaries();
+
     std::string content;
     std::string reason;
-    switch (ReadWholeFile(file_, content, reason)) {
+    switch (ReadWholeFile(*calls_, file_, content, reason)) {
         case ReadOutcome::Missing: return true;
         case ReadOutcome::Failed: return MoveUnreadableAside(reason);
         case ReadOutcome::Read: break;
@@ -232,7 +290,10 @@ bool Preferences::Load() {
                 loaded.emplace(key, *number);
             } else if (typeName == "float") {
                 const std::optional<float> number = FloatFromFile(*value);
-                if (!number) return MoveUnreadableAside(bad("not a float"));
+                if (!number) {
+                    return MoveUnreadableAside(bad(value->is_number() ? "a number beyond the range of a float"
+                                                                      : "not a float"));
+                }
                 loaded.emplace(key, *number);
             } else if (typeName == "string") {
                 if (!value->is_string()) return MoveUnreadableAside(bad("not a string"));
@@ -248,6 +309,37 @@ bool Preferences::Load() {
     return true;
 }
 
+void Preferences::RemoveLeftoverTemporaries() {
+    const fs::path directory = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
+    const std::string storeName = file_.filename().string();
+    std::vector<fs::path> leftovers;
+    std::error_code error;
+    for (fs::directory_iterator entry(directory, error), end; !error && entry != end; entry.increment(error)) {
+        const fs::path& path = entry->path();
+        const std::optional<long> owner = TemporaryOwner(path.filename().string(), storeName);
+        if (!owner) continue;
+        // This program is loading, not saving, so its own are all left over;
+        // another program's are left over once that program has ended.
+        if (*owner != static_cast<long>(::getpid()) && ProcessRunning(*owner)) continue;
+        std::error_code statusError;
+        if (fs::symlink_status(path, statusError).type() != fs::file_type::regular) continue;
+        leftovers.push_back(path);
+    }
+    std::size_t removed = 0;
+    for (const fs::path& path : leftovers) {
+        if (calls_->Unlink(path.c_str()) == 0) {
+            ++removed;
+        } else {
+            Log::Warning("Preferences: could not remove " + Quoted(path) + ", left by a save that never finished: " +
+                         ErrnoText(errno));
+        }
+    }
+    if (removed > 0) {
+        Log::Info("Preferences: removed " + std::to_string(removed) + " temporary file(s) beside " + Quoted(file_) +
+                  " left by saves that never finished");
+    }
+}
+
 bool Preferences::MoveUnreadableAside(std::string_view reason) {
     entries_.clear();
     // Pick the first name not taken, so an earlier kept file is never replaced.
@@ -258,7 +350,7 @@ bool Preferences::MoveUnreadableAside(std::string_view reason) {
         std::error_code error;
         const fs::file_status status = fs::symlink_status(aside, error);
         if (status.type() != fs::file_type::not_found) continue;  // taken, or cannot tell: try the next
-        if (::rename(file_.c_str(), aside.c_str()) != 0) {
+        if (calls_->Rename(file_.c_str(), aside.c_str()) != 0) {
             const int renameError = errno;
             unreadableInPlace_ = true;
             Log::Error("Preferences: " + Quoted(file_) + " cannot be read (" + std::string(reason) +
@@ -278,10 +370,6 @@ bool Preferences::MoveUnreadableAside(std::string_view reason) {
 }
 
 bool Preferences::Save() {
-    // The seam is spent by this call whatever happens below.
-    const std::optional<std::size_t> interruptAfter = saveInterruptForTest_;
-    saveInterruptForTest_.reset();
-
     if (file_.empty()) return true;
 
     if (unreadableInPlace_) {
@@ -338,9 +426,8 @@ bool Preferences::Save() {
     int fd = -1;
     int openError = 0;
     for (int attempt = 0; attempt < 1000 && fd < 0; ++attempt) {
-        temp = file_;
-        temp += "." + std::to_string(::getpid()) + "." + std::to_string(attempt) + ".tmp";
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        temp = TemporaryName(file_, ::getpid(), attempt);
+        fd = calls_->Open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         openError = errno;
         if (fd < 0 && openError != EEXIST) break;
     }
@@ -349,32 +436,26 @@ bool Preferences::Save() {
                    ErrnoText(openError));
         return false;
     }
-    FileDescriptor out(fd);
-
-    if (interruptAfter) {
-        // TEST SEAM: the process "dies" here, partway through the temporary file.
-        const std::size_t written = *interruptAfter < text.size() ? *interruptAfter : text.size();
-        WriteAll(out.get(), text.data(), written);
-        out.Close();
-        return false;
-    }
+    FileDescriptor out(*calls_, fd);
 
     const auto fail = [&](std::string_view what, int errorNumber) {
         if (out.valid()) out.Close();
-        ::unlink(temp.c_str());
+        calls_->Unlink(temp.c_str());
         Log::Error("Preferences: not saved to " + Quoted(file_) + ", " + std::string(what) + ": " +
                    ErrnoText(errorNumber));
         return false;
     };
-    if (!WriteAll(out.get(), text.data(), text.size())) return fail("writing the temporary file failed", errno);
-    if (::fsync(out.get()) != 0) return fail("flushing the temporary file failed", errno);
+    if (!WriteAll(*calls_, out.get(), text.data(), text.size())) {
+        return fail("writing the temporary file failed", errno);
+    }
+    if (calls_->Fsync(out.get()) != 0) return fail("flushing the temporary file failed", errno);
     if (!out.Close()) return fail("closing the temporary file failed", errno);
-    if (::rename(temp.c_str(), file_.c_str()) != 0) return fail("replacing the file failed", errno);
+    if (calls_->Rename(temp.c_str(), file_.c_str()) != 0) return fail("replacing the file failed", errno);
 
     // The new store is in place; syncing the directory makes the rename itself
     // survive a power cut. Not every file system can, so a failure only warns.
-    FileDescriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dir.valid() || ::fsync(dir.get()) != 0) {
+    FileDescriptor dir(*calls_, calls_->Open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+    if (!dir.valid() || calls_->Fsync(dir.get()) != 0) {
         const int syncError = errno;
         Log::Warning("Preferences: saved " + Quoted(file_) + " but could not sync its directory: " +
                      ErrnoText(syncError));

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/PreferencesFileCalls.h"
+
 namespace platform {
 
 // The player's key-value store: integers, floats and strings, one value per
@@ -24,6 +26,9 @@ public:
     Preferences();
     // Backed by `file`, loaded now (see Load).
     explicit Preferences(std::filesystem::path file);
+    // The same, making its file-system calls through `calls`, which must
+    // outlive the store.
+    Preferences(std::filesystem::path file, PreferencesFileCalls& calls);
 
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0.f) const;
@@ -38,15 +43,20 @@ public:
     void DeleteAll();
 
     // Replaces the memory store with the file's content. A missing file is an
-    // empty store. A file that cannot be read or is not a store is moved aside
-    // to "<file>.unreadable" (then ".unreadable.1", ".2", ...) with a warning,
-    // and the store starts empty; false in that case. Leftover temporary files
-    // of an interrupted save are not looked at.
+    // empty store. A file that cannot be read or is not a store (an entry of
+    // the wrong shape, a number its type cannot hold) is moved aside to
+    // "<file>.unreadable" (then ".unreadable.1", ".2", ...) with a warning, and
+    // the store starts empty; false in that case. First it removes the
+    // temporary files that saves of this store left when they were cut short
+    // (a killed process, a power cut): only names of the store's own temporary
+    // pattern, and only those of no program still running.
     bool Load();
 
-    // Writes the whole store to the file atomically. True on success; false,
-    // with an error in the log, when the file could not be replaced (the old
-    // one is then left as it was). Without a file, does nothing and succeeds.
+    // Writes the whole store to the file atomically: into a new temporary file
+    // beside it, flushed, then renamed over it, so until that rename the old
+    // file is not touched. True on success; false, with an error in the log,
+    // when the file could not be replaced (the old one is then left as it was
+    // and the temporary file removed). Without a file, does nothing and succeeds.
     bool Save();
 
     const std::filesystem::path& file() const { return file_; }
@@ -60,25 +70,20 @@ public:
     // $HOME/.local/share/<app>/preferences.json.
     static std::filesystem::path DefaultFile(std::string_view appName);
 
-    // TEST SEAM, for the crash tests only: the next Save writes just the first
-    // `bytes` bytes of its temporary file and then stops as if the process had
-    // died there: no rename, the partial temporary file is left behind, and Save
-    // returns false. The seam is spent by that one Save.
-    void SetSaveInterruptForTest(std::size_t bytes) { saveInterruptForTest_ = bytes; }
-
 private:
     using Value = std::variant<int, float, std::string>;
 
     const Value* Find(std::string_view key) const;
     void Put(std::string_view key, Value value);
     bool MoveUnreadableAside(std::string_view reason);
+    void RemoveLeftoverTemporaries();
 
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> entries_;
     // Set when an unreadable file could not be moved aside: Save must not
     // overwrite it until it has been.
     bool unreadableInPlace_ = false;
-    std::optional<std::size_t> saveInterruptForTest_;
+    PreferencesFileCalls* calls_ = &PreferencesFileCalls::System();
 };
 
 }  // namespace platform

@@ -187,6 +187,14 @@ struct Quaternion {
         return Blend(a, b, 1.0 - t, sign * t);
     }
 
+    // Turns `from` toward `to` by at most maxDegrees, the short way round,
+    // without overshooting: once within reach it gives `to`.
+    static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
+        const float angle = Angle(from, to);
+        if (angle == 0.0f || maxDegrees >= angle) return to;
+        return SlerpUnclamped(from, to, maxDegrees / angle);
+    }
+
     // a * b rotates by b first, then by a.
     friend constexpr Quaternion operator*(Quaternion a, Quaternion b) {
         return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,

@@ -1,5 +1,6 @@
 #include "platform/Resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -14,6 +15,14 @@ Resources::Resources(std::filesystem::path textRoot) : textRoot_(std::move(textR
 void Resources::Add(std::string path, Builder build) { builders_.insert_or_assign(std::move(path), std::move(build)); }
 
 bool Resources::Has(std::string_view path) const { return builders_.contains(std::string(path)); }
+
+std::vector<std::string> Resources::paths() const {
+    std::vector<std::string> all;
+    all.reserve(builders_.size());
+    for (const auto& [path, builder] : builders_) all.push_back(path);
+    std::sort(all.begin(), all.end());
+    return all;
+}
 
 Ref<GameObject> Resources::LoadTemplate(World& world, std::string_view path) {
     const std::string key(path);

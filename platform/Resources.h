@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -25,6 +26,8 @@ public:
 
     void Add(std::string path, Builder build);
     bool Has(std::string_view path) const;
+    // Every registered template path, sorted.
+    std::vector<std::string> paths() const;
     Ref<GameObject> LoadTemplate(World& world, std::string_view path);
     std::optional<std::string> ReadText(std::string_view path) const;
     const std::filesystem::path& textRoot() const { return textRoot_; }

@@ -14,6 +14,8 @@ public:
     std::string text;
     Color color;
     int fontSize = 14;
+    // It takes touches over its rectangle (see InterfaceSystem).
+    bool raycastTarget = true;
 };
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 namespace platform {
@@ -110,15 +112,20 @@ Fault DescribeParseFailure(std::string_view text, const pugi::xml_parse_result& 
 }
 
 // Copies a pugixml element and its subtree out, checking what pugixml lets
-// through: repeated attributes and excessive depth.
-std::optional<Fault> CopyElement(std::string_view text, const pugi::xml_node& node, int depth, XmlElement& out) {
+// through: repeated attributes and excessive depth. `seen` is scratch space
+// shared by the whole walk, so the check for repeats costs one hash lookup an
+// attribute however many an element has; its views point into `node`'s
+// document, which outlives the walk.
+std::optional<Fault> CopyElement(std::string_view text, const pugi::xml_node& node, int depth, XmlElement& out,
+                                 std::unordered_set<std::string_view>& seen) {
     if (depth > XmlDocument::kMaxDepth) {
         return Fault{NodeOffset(text, node),
                      "elements nested deeper than " + std::to_string(XmlDocument::kMaxDepth) + " levels"};
     }
+    seen.clear();
     for (const pugi::xml_attribute& attribute : node.attributes()) {
         const std::string_view name = attribute.name();
-        if (out.Attribute(name)) {
+        if (!seen.insert(name).second) {
             return Fault{NodeOffset(text, node),
                          "attribute \"" + std::string(name) + "\" appears twice in <" + node.name() + ">"};
         }
@@ -130,7 +137,7 @@ std::optional<Fault> CopyElement(std::string_view text, const pugi::xml_node& no
             case pugi::node_cdata: out.AppendText(child.value()); break;
             case pugi::node_element: {
                 XmlElement copy(child.name());
-                if (std::optional<Fault> fault = CopyElement(text, child, depth + 1, copy)) return fault;
+                if (std::optional<Fault> fault = CopyElement(text, child, depth + 1, copy, seen)) return fault;
                 out.AddChild(std::move(copy));
                 break;
             }
@@ -174,7 +181,8 @@ XmlParseResult XmlDocument::Parse(std::string_view text) {
     if (!rootNode) return fail({text.size(), "the text has no root element"});
 
     XmlElement root(rootNode.name());
-    if (std::optional<Fault> fault = CopyElement(text, rootNode, 1, root)) return fail(std::move(*fault));
+    std::unordered_set<std::string_view> seen;
+    if (std::optional<Fault> fault = CopyElement(text, rootNode, 1, root, seen)) return fail(std::move(*fault));
     result.document.emplace(std::move(root));
     return result;
 }

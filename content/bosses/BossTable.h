@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/StageRules.h"
+#include "core/stage/StageRules.h"
 
 namespace content {
 
@@ -40,6 +40,12 @@ inline constexpr std::array<BossStandInTemplate, 9> kBossStandIns{{
 inline std::string BossTemplatePathOf(const BossStandInTemplate& boss) {
     return gw::BossTemplatePath(gw::ValuesOf(boss.kind), boss.level);
 }
+
+// The warp zone a destroyed boss opens: a placeholder template, a sprite and
+// no more, held by the stage flow object until the bosses use it.
+inline constexpr std::string_view kWarpZoneTemplate = "Boss/WarpZone";
+inline constexpr std::string_view kWarpZoneSprite = "WarpZone";
+inline constexpr float kWarpZoneSize = 8.0f;
 
 // The boss's drawn child, first below the root as the bosses' animated child is.
 inline constexpr std::string_view kBossLookName = "BossAnimationHolder";

@@ -7,7 +7,7 @@
 #include "bosses/SummonBossAnimEvent.h"
 #include "content/ObjectBuilders.h"
 #include "content/bosses/BossTable.h"
-#include "core/LevelGenerator.h"
+#include "core/stage/LevelGenerator.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
 #include "platform/AnimationCurve.h"
@@ -110,6 +110,8 @@ void RegisterBosses(platform::Engine& engine) {
     for (const BossStandInTemplate& boss : kBossStandIns) {
         engine.resources().Add(BossTemplatePathOf(boss), [&boss](GameObject& root) { BuildBossStandIn(root, boss); });
     }
+    engine.resources().Add(std::string(kWarpZoneTemplate),
+                           [](GameObject& root) { AddSprite(root, kWarpZoneSprite, kWarpZoneSize); });
 }
 
 void BuildBossBanners(platform::World& world, platform::Transform& guiCamera) {

@@ -12,7 +12,7 @@ namespace content {
 struct BossStandInTemplate;
 
 // Registers the nine boss templates of kBossStandIns, "Boss/BossPlaneHOLDER1"
-// to "Boss/BossTankHOLDER3".
+// to "Boss/BossTankHOLDER3", and the warp zone's, "Boss/WarpZone".
 void RegisterBosses(platform::Engine& engine);
 
 // Builds one stand-in boss below a template root (also for tests that make their own).

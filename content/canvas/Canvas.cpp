@@ -4,8 +4,8 @@
 
 #include "content/canvas/Panels.h"
 #include "content/canvas/PopUpPanels.h"
-#include "core/Menu.h"
-#include "core/MenuManager.h"
+#include "core/screens/Menu.h"
+#include "core/screens/MenuManager.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 

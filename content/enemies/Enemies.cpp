@@ -81,7 +81,7 @@ void SetKind(Enemy& enemy, const EnemyTemplate& entry) {
 Enemy& BuildEnemy(World& world, Transform& holder, const EnemyTemplate& entry) {
     const std::string name(entry.name);
     GameObject& object = world.Create(name, &holder);
-    object.tag = platform::Name(Enemy::kTag);
+    object.tag = platform::Name(gw::kTagEnemy);
     object.layer = LayerIndex(kLayerEnemyPlane);
 
     AddSprite(object, entry.sprite, entry.size);

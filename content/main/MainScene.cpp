@@ -1,13 +1,15 @@
 #include "content/main/MainScene.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
+#include "content/canvas/Layout.h"
 #include "content/canvas/Panels.h"
 #include "content/sound/SoundService.h"
 #include "content/stage/AdService.h"
-#include "core/Menu.h"
-#include "core/MenuManager.h"
+#include "core/screens/Menu.h"
+#include "core/screens/MenuManager.h"
 #include "meta/FreeCoins.h"
 #include "meta/Shop.h"
 #include "platform/Animation.h"
@@ -35,6 +37,27 @@ constexpr std::string_view kVideoNotAvailable = "VideoNotAvailable";
 // clip is named by the hangar).
 constexpr std::string_view kShopButtonAttention = "ButtonShopAttention";
 constexpr std::string_view kSenseiArrival = "SenseiArrival";
+
+// Until the menus are built for real: their controls apart, where a finger
+// finds them.
+constexpr std::array<Placement, 4> kMainMenuLayout{{
+    Centred(kShopButton, 0.0f, 120.0f, 520.0f, 160.0f),
+    TopRight("ButtonShop/AnimationHolder/Badge", 0.0f, 70.0f, 70.0f),
+    Centred("ButtonFreeCoins", 0.0f, -100.0f, 520.0f, 160.0f),
+    FromTop("BestScore", 0.0f, 260.0f, 600.0f, 100.0f),
+}};
+constexpr std::array<Placement, 4> kShopMenuLayout{{
+    FromTop("HeaderShop", 0.0f, 24.0f, 700.0f, 120.0f),
+    TopLeft("ButtonBack", 24.0f, 130.0f, 130.0f),
+    Centred("ButtonExplanation", 0.0f, -600.0f, 400.0f, 130.0f),
+    Centred("ExplanationPopUp/AnimationHolder/ButtonClose", 0.0f, -300.0f, 360.0f, 150.0f),
+}};
+constexpr std::array<Placement, 4> kFreeCoinsMenuLayout{{
+    FromTop("HeaderFreeCoins", 0.0f, 24.0f, 700.0f, 120.0f),
+    TopLeft("ButtonBack", 24.0f, 130.0f, 130.0f),
+    Centred("WatchVideoText", 0.0f, 100.0f, 800.0f, 120.0f),
+    Centred("VideoNotAvailable", 0.0f, -50.0f, 800.0f, 100.0f),
+}};
 
 // Pop-ups come up from below the screen, in interface units.
 constexpr float kOffScreenY = -1600.0f;
@@ -71,6 +94,7 @@ void BuildMainMenu(GameObject& canvas, gw::Menu& mainMenu, gw::Menu& shopMenu, g
     AddLabel(panel, kBadgePath, "0");
     AddButton(panel, "ButtonFreeCoins", canvas, "MenuManager", "ShowMenu", freeCoinsMenu.gameObject());
     AddLabel(panel, kBestScorePath);
+    Lay(panel, kMainMenuLayout);
 }
 
 void BuildShopMenu(GameObject& canvas, gw::Menu& shopMenu, gw::Menu& mainMenu) {
@@ -86,6 +110,7 @@ void BuildShopMenu(GameObject& canvas, gw::Menu& shopMenu, gw::Menu& mainMenu) {
     shop.explanationPopUp = &explanation;
     AddButton(panel, "ButtonExplanation", shopMenu.gameObject(), "Shop", "ShowExplanationPopUp");
     AddButton(explanation.transform(), "ButtonClose", shopMenu.gameObject(), "Shop", "HideExplanationPopUp");
+    Lay(panel, kShopMenuLayout);
 }
 
 void BuildFreeCoinsMenu(GameObject& canvas, gw::Menu& freeCoinsMenu, gw::Menu& mainMenu) {
@@ -97,6 +122,7 @@ void BuildFreeCoinsMenu(GameObject& canvas, gw::Menu& freeCoinsMenu, gw::Menu& m
     GameObject& notAvailable = AddLabel(panel, kVideoNotAvailable, "No video available now").gameObject();
     notAvailable.SetActive(false);
     freeCoins.videoNotAvailable = &notAvailable;
+    Lay(panel, kFreeCoinsMenuLayout);
 }
 
 // The instructor's hint over the hangar: it arrives with the black backdrop.

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/StarDestroyer.h"
-#include "core/TovikPlane.h"
+#include "core/pickups/StarDestroyer.h"
+#include "core/plane/TovikPlaneRules.h"
 #include "enemies/Enemy.h"
 
 namespace content {

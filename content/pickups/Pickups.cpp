@@ -6,9 +6,9 @@
 #include "content/Layers.h"
 #include "content/ObjectBuilders.h"
 #include "content/pickups/PickupTable.h"
-#include "core/StarDestroyer.h"
-#include "core/StarIdle.h"
-#include "core/TovikPlane.h"
+#include "core/pickups/StarDestroyer.h"
+#include "core/pickups/StarIdle.h"
+#include "core/plane/TovikPlaneNames.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
 #include "platform/AnimationCurve.h"
@@ -76,7 +76,7 @@ void BuildStar(GameObject& root, const PickupTemplate& pickup) {
     arrival->AddEvent(pickup.arrival, "PlayIdle");
     animation.SetClip(std::move(arrival));
     animation.AddClip(Idle(gw::StarIdle::kIdleClip, starPath, pickup.idlePeriod));
-    animation.AddClip(Collect(gw::TovikPlane::kStarCollectClip, starPath));
+    animation.AddClip(Collect(gw::TovikPlaneNames::kStarCollectClip, starPath));
     holder.AddComponent<gw::StarIdle>();
 
     star.tag = gw::kTagStar;
@@ -92,7 +92,7 @@ void BuildPowerUp(GameObject& root, const PickupTemplate& pickup) {
     auto& animation = look.AddComponent<platform::Animation>();
     animation.SetClip(Arrival(std::string(kPowerUpArrivalClip), "", pickup.arrival));
     animation.AddClip(Idle(std::string(kPowerUpIdleClip), "", pickup.idlePeriod));
-    animation.AddClip(Collect(gw::TovikPlane::kPowerUpCollectClip, ""));
+    animation.AddClip(Collect(gw::TovikPlaneNames::kPowerUpCollectClip, ""));
 }
 
 }  // namespace

@@ -11,15 +11,17 @@
 #include "content/plane/PlaneLooks.h"
 #include "content/plane/SuperWeapons.h"
 #include "content/stage/StageScene.h"
-#include "core/Interface.h"
-#include "core/Menu.h"
-#include "core/MenuManager.h"
-#include "core/PlaneManager.h"
-#include "core/PopUpHandler.h"
-#include "core/TovikPlane.h"
+#include "core/plane/PlaneManager.h"
+#include "core/plane/TovikPlane.h"
+#include "core/screens/Interface.h"
+#include "core/screens/Menu.h"
+#include "core/screens/MenuManager.h"
+#include "core/screens/PopUpHandler.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
 #include "platform/AnimationCurve.h"
+#include "platform/Animator.h"
+#include "platform/AnimatorController.h"
 #include "platform/BoxCollider.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
@@ -140,6 +142,42 @@ GameObject& AddTapTarget(Transform& parent, const char* name, platform::Vector2 
     return target;
 }
 
+std::shared_ptr<const AnimationClip> MenuMove(const char* name, float from, float to) {
+    return MakeClip(name, kPauseMenu.moveLength, AnimatedProperty::PositionY,
+                    AnimationCurve::Line(0.0f, from, kPauseMenu.moveLength, to));
+}
+
+// Down into the view on "PauseGame", back up on "UnPauseGame", in real time:
+// the game stands still meanwhile.
+std::shared_ptr<const platform::AnimatorController> PauseMenuController() {
+    static const std::shared_ptr<const platform::AnimatorController> controller = [] {
+        auto built = std::make_shared<platform::AnimatorController>();
+        built->AddState({.name = "Hidden", .clip = MenuMove("Hidden", kPauseMenu.hiddenY, kPauseMenu.hiddenY)})
+            .AddState({.name = gw::Interface::kPauseState,
+                       .clip = MenuMove(gw::Interface::kPauseState, kPauseMenu.hiddenY, kPauseMenu.shownY)})
+            .AddState({.name = gw::Interface::kUnPauseState,
+                       .clip = MenuMove(gw::Interface::kUnPauseState, kPauseMenu.shownY, kPauseMenu.hiddenY)})
+            .SetDefaultState("Hidden");
+        return std::shared_ptr<const platform::AnimatorController>(std::move(built));
+    }();
+    return controller;
+}
+
+void BuildPauseMenu(Transform& ui) {
+    GameObject& menu = AddPath(ui, gw::Interface::kPauseMenu);
+    menu.transform().localPosition = {0.0f, kPauseMenu.hiddenY, 0.0f};
+    menu.transform().localScale = {kPauseMenu.scale, kPauseMenu.scale, 1.0f};
+    auto& animator = menu.AddComponent<platform::Animator>();
+    animator.SetController(PauseMenuController());
+    animator.updateMode = platform::AnimatorUpdateMode::UnscaledTime;
+    AddSprite(AddChild(menu.transform(), "MenuBackground"), "PauseMenu", {1.0f, 0.6f});
+    AddTapTarget(menu.transform(), PlaneManager::kControlsType1, {-kPauseMenu.choiceX, 0.0f}, kPauseMenu.choiceSize);
+    AddTapTarget(menu.transform(), PlaneManager::kControlsType2, {kPauseMenu.choiceX, 0.0f}, kPauseMenu.choiceSize);
+    GameObject& marker = AddChild(menu.transform(), "ControlsSelection");
+    marker.transform().localPosition = {-kPauseMenu.choiceX, 0.0f, kPauseMenu.markerDepth};
+    AddSprite(marker, "ControlsSelection", kPauseMenu.choiceSize);
+}
+
 void BuildInterface(platform::World& world) {
     GameObject* guiCamera = world.Find(kGuiCameraObject);
     GameObject& ui = world.Create(kInterfaceObject, guiCamera != nullptr ? &guiCamera->transform() : nullptr);
@@ -153,6 +191,7 @@ void BuildInterface(platform::World& world) {
     animation.AddClip(ShrinkClip(PlaneManager::kStartCircleClip, kPlaneScene.startCircleClipLength));
 
     for (const TapTarget& tap : kTapTargets) AddTapTarget(ui.transform(), tap.name, tap.at, kPlaneScene.tapTargetSize);
+    BuildPauseMenu(ui.transform());
 }
 
 // The clouds over the hangar at the start; they part when play starts.

@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "core/PlaneManager.h"
+#include "core/plane/PlaneManager.h"
+#include "core/plane/TovikPlaneNames.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
 
@@ -13,7 +14,7 @@ class World;
 
 namespace content {
 
-inline constexpr const char* kPlaneObject = "TovikPlaneGameplayHOLDER";
+inline constexpr const char* kPlaneObject = gw::TovikPlaneNames::kHolderObject;
 inline constexpr const char* kPlaneAnimationHolder = "TovikPlaneAnimationHolder";  // the plane's first child
 inline constexpr const char* kBodyHitLook = "TovikPlaneHIT";
 inline constexpr const char* kInterfaceObject = "Interface";
@@ -86,6 +87,30 @@ inline constexpr std::array<TapTarget, 4> kTapTargets{{
     {gw::SuperWeapon::Bomb, gw::PlaneManager::kTapBomb, {6.2f, -6.8f}},
 }};
 
+// The interface's pause menu "MenuHolder/Menu": the control-type choice, out
+// of sight above the view until the pause toggle brings it down. The menu is
+// scaled up so that the choice's marker, which the toggle and the controller
+// move to local x -0.25 and 0.25, lands on the two choices.
+struct PauseMenuValues {
+    float hiddenY;   // on the interface, above the view
+    float shownY;    // on the interface, in the view's upper part
+    float scale;
+    float choiceX;   // the two choices on the menu, either side of its middle
+    float choiceSize;
+    float markerDepth;
+    float moveLength;  // real seconds the menu takes to come down or go up
+};
+
+inline constexpr PauseMenuValues kPauseMenu{
+    .hiddenY = 30.0f,
+    .shownY = 8.0f,
+    .scale = 8.0f,
+    .choiceX = 0.25f,
+    .choiceSize = 0.4f,
+    .markerDepth = -0.1f,
+    .moveLength = 0.3f,
+};
+
 // The four super-weapon objects, switched off until the controller uses one.
 inline constexpr const char* kLaserWeapon = "LaserWeapon";
 inline constexpr const char* kTeslaWeapon = "TeslaWeapon";
@@ -96,8 +121,8 @@ inline constexpr const char* kBombWeapon = "BombWeapon";
 // camera and the canvas are built: the plane "TovikPlaneGameplayHOLDER" on the
 // rig with its body, fire points, shadow, gun models, looks and controller;
 // the play area "Bounds"; the holder of the shot pools; the interface with the
-// start circle and the weapon tap targets (3D boxes the interface camera's
-// ray hits); the plane's display; the armor sprites "PlaneReferences"; the
+// start circle, the weapon tap targets (3D boxes the interface camera's
+// ray hits) and the pause menu "MenuHolder/Menu"; the plane's display; the armor sprites "PlaneReferences"; the
 // clouds over the start "ShopAndClouds"; the super-weapon objects; and the
 // main camera's shake.
 platform::GameObject& BuildPlane(platform::World& world);

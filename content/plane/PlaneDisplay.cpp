@@ -5,7 +5,7 @@
 
 #include "content/canvas/Panels.h"
 #include "content/stage/StageScene.h"
-#include "core/TovikPlane.h"
+#include "core/plane/TovikPlaneNames.h"
 #include "platform/AnimationClip.h"
 #include "platform/AnimationCurve.h"
 #include "platform/Animator.h"
@@ -17,7 +17,7 @@
 
 namespace content {
 
-using gw::TovikPlane;
+using PlaneNames = gw::TovikPlaneNames;
 using platform::AnimatedProperty;
 using platform::AnimationClip;
 using platform::AnimationCurve;
@@ -45,7 +45,7 @@ std::shared_ptr<AnimationClip> ClearClip(const char* name) {
 Controller IndicatorController() {
     static const Controller controller = [] {
         const auto grow = AnimationCurve::Line(0.0f, 0.0f, kIndicatorArrivalLength, 1.0f);
-        auto arrival = AlphaClip(TovikPlane::kIndicatorArrival, kIndicatorArrivalLength, grow);
+        auto arrival = AlphaClip(PlaneNames::kIndicatorArrival, kIndicatorArrivalLength, grow);
         arrival->Animate("", AnimatedProperty::ScaleX, grow).Animate("", AnimatedProperty::ScaleY, grow);
 
         AnimationCurve blink;
@@ -54,12 +54,12 @@ Controller IndicatorController() {
             blink.AddKey(static_cast<float>(i) * step, i % 2 == 0 ? 1.0f : 0.2f);
         }
         blink.AddKey(kIndicatorDepartingLength, 0.0f);
-        auto departing = AlphaClip(TovikPlane::kIndicatorDeparting, kIndicatorDepartingLength, std::move(blink));
+        auto departing = AlphaClip(PlaneNames::kIndicatorDeparting, kIndicatorDepartingLength, std::move(blink));
 
         auto built = std::make_shared<AnimatorController>();
         built->AddState({.name = "Hidden", .clip = ClearClip("Hidden")})
-            .AddState({.name = TovikPlane::kIndicatorArrival, .clip = std::move(arrival)})
-            .AddState({.name = TovikPlane::kIndicatorDeparting, .clip = std::move(departing)})
+            .AddState({.name = PlaneNames::kIndicatorArrival, .clip = std::move(arrival)})
+            .AddState({.name = PlaneNames::kIndicatorDeparting, .clip = std::move(departing)})
             .SetDefaultState("Hidden");
         return Controller(std::move(built));
     }();
@@ -72,17 +72,17 @@ Controller WarningController() {
     static const Controller controller = [] {
         const float half = kDangerBlinkPeriod / 2.0f;
         const AnimationCurve pulse{{0.0f, 0.0f}, {half, kDangerBlinkAlpha}, {kDangerBlinkPeriod, 0.0f}};
-        auto blink = AlphaClip(TovikPlane::kDangerZoneBlink, kDangerBlinkPeriod, pulse, platform::WrapMode::Loop);
-        const platform::Name stop{TovikPlane::kDangerZoneStop};
+        auto blink = AlphaClip(PlaneNames::kDangerZoneBlink, kDangerBlinkPeriod, pulse, platform::WrapMode::Loop);
+        const platform::Name stop{PlaneNames::kDangerZoneStop};
 
         auto built = std::make_shared<AnimatorController>();
-        built->AddState({.name = TovikPlane::kDangerZoneDefault, .clip = ClearClip(TovikPlane::kDangerZoneDefault)})
-            .AddState({.name = TovikPlane::kDangerZoneBlink, .clip = std::move(blink), .loop = true})
+        built->AddState({.name = PlaneNames::kDangerZoneDefault, .clip = ClearClip(PlaneNames::kDangerZoneDefault)})
+            .AddState({.name = PlaneNames::kDangerZoneBlink, .clip = std::move(blink), .loop = true})
             .AddTrigger(stop)
-            .AddTransition({.from = TovikPlane::kDangerZoneBlink,
-                            .to = TovikPlane::kDangerZoneDefault,
+            .AddTransition({.from = PlaneNames::kDangerZoneBlink,
+                            .to = PlaneNames::kDangerZoneDefault,
                             .conditions = {{stop, true}}})
-            .SetDefaultState(TovikPlane::kDangerZoneDefault);
+            .SetDefaultState(PlaneNames::kDangerZoneDefault);
         return Controller(std::move(built));
     }();
     return controller;

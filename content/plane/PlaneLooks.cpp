@@ -5,9 +5,9 @@
 
 #include "content/Layers.h"
 #include "content/ObjectBuilders.h"
-#include "core/PlaneManager.h"
-#include "core/StarDestroyer.h"
-#include "core/TovikPlane.h"
+#include "core/pickups/StarDestroyer.h"
+#include "core/plane/PlaneManager.h"
+#include "core/plane/TovikPlane.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
 #include "platform/AnimationCurve.h"
@@ -41,7 +41,7 @@ void BuildPowerUpFields(Transform& body) {
     shield.SetActive(false);
 
     GameObject& magnet = AddChild(body, TovikPlane::kMagnet);
-    AddField(magnet, gw::StarDestroyer::kMagnetTag, kPlaneLooks.magnetRadius);
+    AddField(magnet, gw::kTagMagnet, kPlaneLooks.magnetRadius);
     magnet.SetActive(false);
 }
 

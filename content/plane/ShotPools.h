@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/PlaneManagerRules.h"
+#include "core/plane/PlaneManagerRules.h"
 
 namespace platform {
 class Engine;

@@ -6,11 +6,11 @@
 #include "content/Layers.h"
 #include "content/ObjectBuilders.h"
 #include "content/plane/Plane.h"
-#include "core/Blades.h"
-#include "core/Bomb.h"
-#include "core/Laser2D.h"
-#include "core/PlaneManager.h"
-#include "core/TovikPlane.h"
+#include "core/plane/PlaneManager.h"
+#include "core/plane/TovikPlaneNames.h"
+#include "core/weapons/Blades.h"
+#include "core/weapons/Bomb.h"
+#include "core/weapons/Laser2D.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
 #include "platform/AnimationCurve.h"
@@ -100,7 +100,7 @@ GameObject& BuildBlades(platform::World& world, Transform& plane) {
 }
 
 void ArmShield(GameObject& plane) {
-    Transform* shield = plane.transform().childCount() > 0 ? plane.transform().GetChild(0).Find(gw::TovikPlane::kShield)
+    Transform* shield = plane.transform().childCount() > 0 ? plane.transform().GetChild(0).Find(gw::TovikPlaneNames::kShield)
                                                            : nullptr;
     if (shield == nullptr) {
         platform::Log::Error("the plane \"" + plane.name + "\" has no shield to arm");

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "core/SoundManager.h"
-#include "core/SoundManager_ComicScene.h"
+#include "core/sound/SoundManager.h"
+#include "core/sound/SoundManager_ComicScene.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
 #include "platform/GameObject.h"

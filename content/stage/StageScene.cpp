@@ -3,21 +3,24 @@
 #include <memory>
 #include <string>
 
+#include "content/bosses/BossTable.h"
 #include "content/bosses/Bosses.h"
 #include "content/canvas/Canvas.h"
+#include "content/canvas/PopUpPanels.h"
 #include "content/enemies/Enemies.h"
 #include "content/plane/Plane.h"
 #include "content/sound/SoundService.h"
 #include "content/stage/AdService.h"
 #include "content/stage/StageTable.h"
 #include "content/waves/Waves.h"
-#include "core/GameManager.h"
-#include "core/LevelGenerator.h"
+#include "core/stage/GameManager.h"
+#include "core/stage/LevelGenerator.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Resources.h"
 #include "platform/World.h"
 
 namespace content {
@@ -77,6 +80,7 @@ LevelGenerator& BuildLevelGenerator(World& world, MoveBg::stage look, std::span<
     GameObject& builderObject = world.Create(kLevelGeneratorObject);
     auto& builder = builderObject.AddComponent<LevelGenerator>();
     builder.terenaUPocetku = kStageFamily.piecesInChain;
+    builder.warpZonePrefab = platform::Resources::Load(kWarpZoneTemplate);
     for (const TerrainPiece& piece : pieces) {
         const bool first = piece.name == LevelGenerator::kFirstPieceName;
         const platform::Vector3 position = first ? platform::Vector3{0.0f, kStageFamily.firstPieceY, 0.0f}
@@ -95,6 +99,7 @@ void BuildStageScene(World& world, MoveBg::stage look) {
     BuildLevelGenerator(world, look, kTerrainPieces);
     BuildCanvas(world);
     BuildPlane(world);
+    BuildInterfaceControls(world);
 }
 
 void RegisterStageScenes(platform::Engine& engine) {

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "content/stage/TerrainPiece.h"
-#include "core/MoveBg.h"
+#include "core/stage/MoveBg.h"
 
 namespace platform {
 class Engine;

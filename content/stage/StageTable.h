@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "content/stage/TerrainPiece.h"
-#include "core/LevelGenerator.h"
-#include "core/MoveBg.h"
-#include "core/StageRules.h"
+#include "core/stage/LevelGenerator.h"
+#include "core/stage/MoveBg.h"
+#include "core/stage/StageRules.h"
 
 namespace content {
 

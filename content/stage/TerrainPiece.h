@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/MoveBg.h"
+#include "core/stage/MoveBg.h"
 #include "platform/Vector3.h"
 
 namespace platform {

@@ -4,16 +4,22 @@
 #include <vector>
 
 #include "ads/AdsManager.h"
+#include "content/main/MainScene.h"
 #include "content/stage/AdService.h"
 #include "core/ProcessState.h"
+#include "core/screens/MenuManager.h"
+#include "meta/FreeCoins.h"
 #include "platform/AdLoadScript.h"
 #include "platform/AdShowScript.h"
 #include "platform/Behaviour.h"
+#include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Harness.h"
+#include "platform/Log.h"
 #include "platform/MethodTable.h"
 #include "platform/World.h"
+#include "tests/ParamNames.h"
 
 namespace {
 
@@ -22,30 +28,29 @@ using platform::GameObject;
 using platform::Harness;
 using platform::World;
 
-// Stands in for the screens that take the service's answers: the in-run
-// pop-ups on "Canvas" and the free-coins menu of the main scene.
+// Stands in for the in-run pop-ups on "Canvas", which take the service's
+// answers outside the main scene.
 class AnswerProbe : public platform::Behaviour {
 public:
     std::vector<std::string> heard;
 
     static void Methods(platform::MethodTable<AnswerProbe>& table) {
         table.Add("IsKeepPlayingVideoAvailable", &AnswerProbe::KeepPlaying)
-            .Add("WatchVideoCompleted", &AnswerProbe::Completed)
-            .Add("WatchVideoAvailableCallback", &AnswerProbe::FreeCoinsAvailable)
-            .Add("WatchVideoReward", &AnswerProbe::FreeCoinsReward);
+            .Add("WatchVideoCompleted", &AnswerProbe::Completed);
     }
 
 private:
     void KeepPlaying(bool ready) { heard.push_back(std::string("keepPlaying ") + (ready ? "true" : "false")); }
     void Completed(const std::string& text) { heard.push_back("completed " + text); }
-    void FreeCoinsAvailable(bool ready) { heard.push_back(std::string("freeCoins ") + (ready ? "true" : "false")); }
-    void FreeCoinsReward() { heard.push_back("freeCoinsReward"); }
 };
 
 class AdsManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         gw::ResetProcessState();
+        // A reward nobody takes is logged; tests read the log, not the console.
+        platform::Log::SetEcho(false);
+        platform::Log::Clear();
         h.engine().scenes().Add("Run", 1, [](World& w) {
             content::BuildAdService(w);
             w.Create("Canvas").AddComponent<AnswerProbe>();
@@ -54,13 +59,10 @@ protected:
             content::BuildAdService(w);
             w.Create("Canvas").AddComponent<AnswerProbe>();
         });
-        h.engine().scenes().Add(AdsManager::kMainScene, 3, [](World& w) {
-            content::BuildAdService(w);
-            GameObject& canvas = w.Create("Canvas");
-            canvas.AddComponent<AnswerProbe>();
-            w.Create(AdsManager::kFreeCoinsMenu, &canvas.transform()).AddComponent<AnswerProbe>();
-        });
+        // The game's own main scene, with the free-stars menu that takes the reward.
+        content::RegisterMainScene(h.engine());
     }
+    void TearDown() override { platform::Log::SetEcho(true); }
 
     AdsManager& Load(const std::string& scene) {
         EXPECT_TRUE(h.LoadScene(scene));
@@ -102,13 +104,22 @@ TEST_F(AdsManagerTest, NoVideoOfEitherNetworkAnswersFalse) {
 }
 
 TEST_F(AdsManagerTest, InTheMainSceneTheFreeCoinsMenuTakesTheAnswerAndTheReward) {
-    AdsManager& ads = Load(AdsManager::kMainScene);
+    AdsManager& ads = Load(gw::MenuManager::kMainScene);
+    // The menu opens from its button on the main menu, as the player opens it.
+    GameObject::Find("Canvas/MainMenu/ButtonFreeCoins")->GetComponent<platform::Button>()->Click();
     h.RunFrames(3);
+    GameObject* menu = GameObject::Find("Canvas/FreeCoinsMenu");
+    ASSERT_NE(menu, nullptr) << "the free-stars menu is open";
+    const gw::FreeCoins& freeCoins = *menu->GetComponent<gw::FreeCoins>();
+
     ads.IsVideoRewardAvailable();
+    EXPECT_EQ(freeCoins.availabilityAnswers, 1);
+    EXPECT_TRUE(freeCoins.lastVideoAvailable);
     ads.ShowVideoReward(4);
     h.RunFrames(5);
-    EXPECT_EQ(Heard("Canvas/FreeCoinsMenu"), (std::vector<std::string>{"freeCoins true", "freeCoinsReward"}));
-    EXPECT_TRUE(Heard("Canvas").empty());
+    EXPECT_EQ(freeCoins.videoRewards, 1);
+    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0u);
+    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0u);
 }
 
 TEST_F(AdsManagerTest, APaidVideoReachesThePopUpsWithTheTextEmpty) {
@@ -133,6 +144,15 @@ struct SecondNetworkCase {
     bool pays;
 };
 
+void PrintTo(const SecondNetworkCase& c, std::ostream* os) {
+    switch (c.result) {
+        case platform::VideoAdNetwork::ShowResult::Finished: *os << "Finished"; return;
+        case platform::VideoAdNetwork::ShowResult::Skipped: *os << "Skipped"; return;
+        case platform::VideoAdNetwork::ShowResult::Failed: *os << "Failed"; return;
+    }
+    *os << "other";
+}
+
 class SecondNetwork : public AdsManagerTest, public ::testing::WithParamInterface<SecondNetworkCase> {};
 
 TEST_P(SecondNetwork, PaysOnlyForAFinishedVideo) {
@@ -151,7 +171,8 @@ TEST_P(SecondNetwork, PaysOnlyForAFinishedVideo) {
 INSTANTIATE_TEST_SUITE_P(Results, SecondNetwork,
                          ::testing::Values(SecondNetworkCase{platform::VideoAdNetwork::ShowResult::Finished, true},
                                            SecondNetworkCase{platform::VideoAdNetwork::ShowResult::Skipped, false},
-                                           SecondNetworkCase{platform::VideoAdNetwork::ShowResult::Failed, false}));
+                                           SecondNetworkCase{platform::VideoAdNetwork::ShowResult::Failed, false}),
+                         test_names::FromPrinted{});
 
 TEST_F(AdsManagerTest, InterstitialIsShownWhenLoadedAndOtherwiseRequested) {
     h.engine().ads().ScriptLoads(content::kAdService.interstitialUnitId,

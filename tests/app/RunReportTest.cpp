@@ -7,8 +7,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/RunReport.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/RectTransform.h"
+#include "platform/World.h"
 
 namespace {
 
@@ -31,7 +37,8 @@ TEST(RunReportTest, ReportsTheEngineStateAndTheOutcome) {
 
     std::set<std::string> keys;
     for (const auto& item : report.items()) keys.insert(item.key());
-    EXPECT_EQ(keys, (std::set<std::string>{"scenes", "frames", "seconds", "seed", "preferences", "quit", "log", "phone", "ads", "web", "play"}));
+    EXPECT_EQ(keys, (std::set<std::string>{"scenes", "frames", "seconds", "seed", "preferences", "quit", "log", "phone",
+                                           "ads", "web", "buttons", "panels", "play"}));
 
     ASSERT_EQ(report["scenes"].size(), 2u);
     EXPECT_EQ(report["scenes"][0], (nlohmann::json{{"name", "First"}, {"index", 0}, {"time", 0.0}}));
@@ -70,6 +77,39 @@ TEST(RunReportTest, EmptyRunHasEmptySectionsNotMissingOnes) {
     EXPECT_EQ(report["frames"], 0);
     EXPECT_EQ(report["quit"], false);
     EXPECT_EQ(report["log"], (nlohmann::json{{"errors", 0}, {"warnings", 0}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RunReportTest, ListsTheButtonsTheFingerClickedAndThePanelsShown) {
+    platform::Engine engine;
+    engine.scenes().Add("Buttons", 0, [](platform::World& world) {
+        platform::GameObject& canvas = world.Create("Canvas");
+        canvas.AddComponent<platform::RectTransform>();
+        canvas.AddComponent<platform::Canvas>();
+        platform::GameObject& play = world.Create("Play", &canvas.transform());
+        play.AddComponent<platform::RectTransform>().sizeDelta = {300, 300};
+        play.AddComponent<platform::Image>();
+        play.AddComponent<platform::Button>();
+    });
+    ASSERT_TRUE(engine.LoadSceneNow("Buttons"));
+    engine.Step();
+    engine.input().QueuePress({540, 960});
+    engine.Step();
+    engine.input().QueueRelease();
+    engine.Step();
+    // A click made by code is no finger's.
+    engine.world().Find("Play")->GetComponent<platform::Button>()->Click();
+
+    const std::vector<app::PanelShown> panels{{"MainMenu", "MainScene", 0.5}, {"ShopMenu", "MainScene", 2.0}};
+    const nlohmann::json report = app::BuildRunReport(engine, {}, {}, panels);
+    EXPECT_EQ(report["buttons"], (nlohmann::json::array({{{"name", "Play"}, {"path", "Canvas/Play"},
+                                                          {"time", 3.0 * engine.config().frameTime}}})));
+    EXPECT_EQ(report["panels"],
+              (nlohmann::json::array({{{"name", "MainMenu"}, {"scene", "MainScene"}, {"time", 0.5}},
+                                      {{"name", "ShopMenu"}, {"scene", "MainScene"}, {"time", 2.0}}})));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/SimCommand.h"
+#include "core/ProcessState.h"
 #include "platform/Log.h"
 
 namespace {
@@ -206,6 +207,53 @@ TEST_F(SimCommandTest, UnwritableReportFailsBeforeTheRun) {
     const CommandResult directory = Run({"--report", dir_.string()});
     EXPECT_EQ(directory.status, app::kExitRunFailed);
     EXPECT_NE(directory.err.find("directory"), std::string::npos) << directory.err;
+}
+
+// ---------------------------------------------------------------- the built-in flight and the summary
+
+bool Says(const std::string& text, std::string_view words) { return text.find(words) != std::string::npos; }
+
+TEST_F(SimCommandTest, TheBuiltInFlightReachesBossTimeAndTellsAPersonWhatHappened) {
+    gw::ResetProcessState();
+    platform::Log::SetEcho(false);
+    const fs::path reportFile = dir_ / "run.json";
+    const CommandResult result = Run({"--flight", "--summary", "--report", reportFile.string()});
+    platform::Log::SetEcho(true);
+    ASSERT_EQ(result.status, app::kExitOk) << result.err;
+
+    const std::string& summary = result.out;
+    EXPECT_TRUE(Says(summary, "Stage 1 in Woods, after 70.0 s (4200 frames):")) << summary;
+    EXPECT_TRUE(Says(summary, "the start circle was tapped: play started")) << summary;
+    EXPECT_TRUE(Says(summary, "time slowed and the weapon screen opened")) << summary;
+    EXPECT_TRUE(Says(summary, "the bomb was tapped, but there is no charge")) << summary;
+    EXPECT_TRUE(Says(summary, "boss time: the strip called for the boss")) << summary;
+    EXPECT_TRUE(Says(summary, "the boss was summoned")) << summary;
+    EXPECT_TRUE(Says(summary, "plane lost 0 times")) << summary;
+    EXPECT_TRUE(Says(summary, "is kept between runs")) << summary;
+
+    // The JSON report still goes where it was asked, and the two agree.
+    const nlohmann::json report = nlohmann::json::parse(ReadFile(reportFile), nullptr, false);
+    ASSERT_FALSE(report.is_discarded());
+    EXPECT_EQ(report["frames"], 4200);
+    EXPECT_TRUE(report["play"]["bossSummoned"].get<bool>());
+    const std::string figures = "score " + std::to_string(report["play"]["score"].get<int>()) + ", stars " +
+                                std::to_string(report["play"]["stars"].get<int>()) + ", " +
+                                std::to_string(report["play"]["shotsFired"].get<int>()) + " shots fired";
+    EXPECT_TRUE(Says(summary, figures)) << figures << "\n" << summary;
+}
+
+TEST_F(SimCommandTest, TheSummaryOfARunOutsideAStageSaysSoAndWhetherTheStoreWasWritten) {
+    WriteFile(dir_ / "touches.txt", "1.5 quit\n");
+    const CommandResult result = Run({"--scene", "Demo", "--input", (dir_ / "touches.txt").string(), "--summary"});
+    ASSERT_EQ(result.status, app::kExitOk) << result.err;
+    EXPECT_TRUE(Says(result.out, "The run ended in Demo, outside a stage, after 1.5 s (90 frames).")) << result.out;
+    EXPECT_TRUE(Says(result.out, "0.0 s  Demo came up")) << result.out;
+    EXPECT_TRUE(Says(result.out, "1.5 s  the app was closed")) << result.out;
+    EXPECT_TRUE(Says(result.out, "The run saved to the store " + prefs_)) << result.out;
+
+    const CommandResult idle = Run({"--scene", "Demo", "--seconds", "0.5", "--summary"});
+    ASSERT_EQ(idle.status, app::kExitOk) << idle.err;
+    EXPECT_TRUE(Says(idle.out, "Nothing was saved to the store " + prefs_)) << idle.out;
 }
 
 }  // namespace

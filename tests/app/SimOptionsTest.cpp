@@ -73,6 +73,21 @@ INSTANTIATE_TEST_SUITE_P(
                      o.scene = "Demo";
                      o.seconds = 1.0;
                  })},
+        GoodArgs{"FlightStartsOnStageOneForItsLength", {"--flight"}, With([](SimOptions& o) {
+                     o.flight = true;
+                     o.scene = "1";
+                     o.seconds = 70.0;
+                 })},
+        GoodArgs{"FlightElsewhereAndShorter", {"--seconds", "5", "--flight", "--scene", "Ice"},
+                 With([](SimOptions& o) {
+                     o.flight = true;
+                     o.scene = "Ice";
+                     o.seconds = 5.0;
+                 })},
+        GoodArgs{"SummaryWithAReportFile", {"--summary", "--report", "run.json"}, With([](SimOptions& o) {
+                     o.summary = true;
+                     o.report = "run.json";
+                 })},
         GoodArgs{"Help", {"--help"}, With([](SimOptions& o) { o.help = true; })},
         GoodArgs{"ShortHelp", {"-h"}, With([](SimOptions& o) { o.help = true; })},
         GoodArgs{"HelpStopsTheParse", {"--seed", "3", "--help", "--bogus"}, With([](SimOptions& o) {
@@ -125,7 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{"ZeroFrameTime", {"--frame-time", "0"}, "above 0"},
         BadArgs{"NegativeFrameTime", {"--frame-time", "-0.1"}, "above 0"},
         BadArgs{"LongFrameTime", {"--frame-time", "1.5"}, "at most 1"},
-        BadArgs{"ErrorBeforeHelp", {"--bogus", "--help"}, "unknown option"}),
+        BadArgs{"ErrorBeforeHelp", {"--bogus", "--help"}, "unknown option"},
+        BadArgs{"FlightAndInput", {"--flight", "--input", "touches.txt"}, "cannot take --input"},
+        BadArgs{"FlightWithAValue", {"--flight=2"}, "--flight takes no value"},
+        BadArgs{"SummaryTwice", {"--summary", "--summary"}, "--summary is given twice"},
+        BadArgs{"SummaryAndReportOnStdout", {"--summary", "--report", "-"}, "both write to stdout"}),
     [](const testing::TestParamInfo<BadArgs>& param) { return param.param.name; });
 
 TEST(SimOptionsUsageTest, NamesEveryFlag) {

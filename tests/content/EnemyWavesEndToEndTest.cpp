@@ -10,12 +10,13 @@
 
 #include "content/Content.h"
 #include "content/stage/StageScene.h"
-#include "core/GameManager.h"
-#include "core/LevelGenerator.h"
-#include "core/PlaneManager.h"
 #include "core/ProcessState.h"
-#include "core/StarDestroyer.h"
-#include "core/TovikPlane.h"
+#include "core/pickups/StarDestroyer.h"
+#include "core/plane/PlaneManager.h"
+#include "core/plane/TovikPlane.h"
+#include "core/screens/PopUpHandler.h"
+#include "core/stage/GameManager.h"
+#include "core/stage/LevelGenerator.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyBullet.h"
 #include "enemies/EnemySpawn.h"
@@ -53,7 +54,7 @@ public:
     int shown = 0;
 
     static void Methods(platform::MethodTable<KeepPlayingOffer>& table) {
-        table.Add(TovikPlane::kShowKeepPlayingScreen, &KeepPlayingOffer::Show);
+        table.Add(gw::PopUpHandler::kShowKeepPlayingScreen, &KeepPlayingOffer::Show);
     }
     void Show() { ++shown; }
 };
@@ -173,7 +174,7 @@ TEST_F(EnemyWavesEndToEndTest, AHandsOffFlightFightsTheWavesUntilThePlaneIsShotD
     gw::LevelGenerator::checkpoint = true;  // a run from the map: the start circle is up
     ASSERT_TRUE(h.LoadScene(kStageOne));
     h.RunFrames(1);
-    GameObject* canvas = GameObject::Find(TovikPlane::kPopUpsObject);
+    GameObject* canvas = GameObject::Find(gw::PopUpHandler::kCanvas);
     ASSERT_NE(canvas, nullptr);
     const KeepPlayingOffer& offer = canvas->AddComponent<KeepPlayingOffer>();
     gw::PlaneManager* controller = gw::PlaneManager::Instance();

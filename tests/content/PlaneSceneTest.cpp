@@ -18,15 +18,15 @@
 #include "content/plane/ShotPools.h"
 #include "content/stage/StageScene.h"
 #include "content/stage/StageTable.h"
-#include "core/Bullet.h"
-#include "core/Interface.h"
-#include "core/LevelGenerator.h"
-#include "core/PlaneManager.h"
-#include "core/PopUpHandler.h"
 #include "core/ProcessState.h"
-#include "core/SaveStrings.h"
-#include "core/SideBullet.h"
-#include "core/TovikPlane.h"
+#include "core/plane/PlaneManager.h"
+#include "core/plane/TovikPlane.h"
+#include "core/profile/SaveStrings.h"
+#include "core/screens/Interface.h"
+#include "core/screens/PopUpHandler.h"
+#include "core/stage/LevelGenerator.h"
+#include "core/weapons/Bullet.h"
+#include "core/weapons/SideBullet.h"
 #include "platform/Animation.h"
 #include "platform/BoxCollider.h"
 #include "platform/BoxCollider2D.h"
@@ -41,6 +41,8 @@
 #include "platform/Preferences.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
+#include "tests/ParamNames.h"
+#include "tests/content/StageScenePrinter.h"
 
 namespace {
 
@@ -239,6 +241,8 @@ struct TouchCase {
     bool touch;
 };
 
+void PrintTo(const TouchCase& c, std::ostream* os) { *os << c.a << " and " << c.b; }
+
 class LayerMatrix : public PlaneSceneTest, public ::testing::WithParamInterface<TouchCase> {};
 
 TEST_P(LayerMatrix, TouchesByRole) {
@@ -256,13 +260,16 @@ INSTANTIATE_TEST_SUITE_P(
     Roles, LayerMatrix,
     ::testing::Values(TouchCase{"EnemyPlane", "EnemyBullet", false}, TouchCase{"EnemyPlane", "EnemyPlane", false},
                       TouchCase{"EnemyBullet", "EnemyBullet", false}, TouchCase{"Player", "EnemyPlane", true},
-                      TouchCase{"Player", "EnemyBullet", true}, TouchCase{"Player", "PickUp", true},
+                      TouchCase{"Player", "EnemyBullet", true}, TouchCase{"Player", content::kLayerNeverTargeted, true},
                       TouchCase{"PlayerShot", "EnemyPlane", true}, TouchCase{"PlayerShot", "EnemyBullet", true},
                       TouchCase{"Player", "PlayerShot", false}, TouchCase{"Player", "Player", false},
-                      TouchCase{"PlayerShot", "PlayerShot", false}, TouchCase{"PickUp", "PlayerShot", false},
-                      TouchCase{"PickUp", "EnemyPlane", false}, TouchCase{"PickUp", "EnemyBullet", false},
+                      TouchCase{"PlayerShot", "PlayerShot", false}, TouchCase{content::kLayerNeverTargeted, "PlayerShot", false},
+                      TouchCase{content::kLayerNeverTargeted, "EnemyPlane", false},
+                      TouchCase{content::kLayerNeverTargeted, "EnemyBullet", false},
+                      TouchCase{content::kLayerNeverTargeted, content::kLayerNeverTargeted, true},
                       TouchCase{"Default", "EnemyPlane", true}, TouchCase{"Default", "PlayerShot", true},
-                      TouchCase{"Default", "Player", true}));
+                      TouchCase{"Default", "Player", true}),
+                         test_names::FromPrinted{});
 
 // Records the trigger contacts its object gets.
 class ContactLog : public platform::Behaviour {

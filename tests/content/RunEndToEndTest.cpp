@@ -1,22 +1,33 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/RunReport.h"
+#include "app/SimCommand.h"
 #include "bosses/BossStandIn.h"
-#include "core/GameManager.h"
-#include "core/LevelGenerator.h"
-#include "core/Menu.h"
-#include "core/MenuManager.h"
-#include "core/PlaneManager.h"
-#include "core/PopUpHandler.h"
-#include "core/SaveStrings.h"
-#include "core/TovikPlane.h"
+#include "core/ProcessState.h"
+#include "core/plane/PlaneManager.h"
+#include "core/plane/TovikPlane.h"
+#include "core/profile/SaveStrings.h"
+#include "core/screens/Menu.h"
+#include "core/screens/MenuManager.h"
+#include "core/screens/PopUpHandler.h"
+#include "core/stage/GameManager.h"
+#include "core/stage/LevelGenerator.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
 #include "platform/Text.h"
 #include "tests/core/PlaneStage.h"
 
@@ -47,7 +58,10 @@ protected:
 
     PopUpHandler& popUps() { return *PopUpHandler::Instance(); }
 
+    // A frame first, as for a finger: a panel takes clicks once its animator
+    // has opened it.
     void Click(const std::string& path) {
+        h.RunFrames(1);
         GameObject* found = GameObject::Find(path);
         ASSERT_NE(found, nullptr) << path;
         auto* button = found->GetComponent<platform::Button>();
@@ -104,7 +118,7 @@ TEST_F(RunEndToEndTest, AScriptedRunFliesUsesAWeaponMeetsItsBossAndGoesOnToStage
     EXPECT_EQ(plane.activeWeapon.Get(), plane.weaponBomb.Get());
     ASSERT_TRUE(h.RunUntil([&plane] { return !plane.activeWeapon; }, 5.0f));
     EXPECT_FALSE(plane.weaponBomb->activeSelf());
-    EXPECT_EQ(plane.dontSlowTime, PlaneManager::kSlowTimeAllowed);
+    EXPECT_EQ(plane.dontSlowTime, gw::SlowTime::Allowed);
 
     // Lift again, then hold: back to normal speed.
     h.Press(540.0f, 300.0f);
@@ -137,14 +151,16 @@ TEST_F(RunEndToEndTest, AScriptedRunFliesUsesAWeaponMeetsItsBossAndGoesOnToStage
 
     const int score = TovikPlane::score;
     const int stars = TovikPlane::stars;
+    // Stage 1's objects go with their scene: from here on they are looked up again.
+    const platform::Ref<LevelGenerator> stageOneBuilder(builder);
     ASSERT_TRUE(h.RunUntil([this] { return h.engine().sceneLoads().size() >= 2; }, 10.0f));
     h.RunFrames(1);
 
     // The next stage scene, the run carried into it.
     EXPECT_EQ(LevelGenerator::currentStage, 2);
     EXPECT_GE(h.engine().activeSceneBuildIndex(), 2);
+    EXPECT_FALSE(stageOneBuilder) << "stage 1's builder outlived its scene";
     ASSERT_NE(LevelGenerator::Instance(), nullptr);
-    EXPECT_NE(LevelGenerator::Instance(), &builder);
     EXPECT_EQ(TovikPlane::score, score);
     EXPECT_EQ(TovikPlane::stars, stars);
     EXPECT_EQ(TovikPlane::bombWeaponNumber, 0);
@@ -168,7 +184,7 @@ TEST_F(RunEndToEndTest, ARunLostTwiceOffersToKeepPlayingOnceThenEndsOnTheGameOve
     ASSERT_GT(TovikPlane::health, 0);
     TovikPlane::Instance()->TakeDamage(kToughPlane);
     EXPECT_EQ(TovikPlane::health, 0);
-    EXPECT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupKeepPlaying);
+    EXPECT_EQ(PopUpHandler::popupType, gw::PopupType::KeepPlaying);
     EXPECT_EQ(CurrentScreen(), popUps().keepPlayingMenu.Get());
     EXPECT_FALSE(plane.gameActive);
     const int price = gw::KeepPlayingPrice(LevelGenerator::terrainsPassed, 1);
@@ -187,7 +203,7 @@ TEST_F(RunEndToEndTest, ARunLostTwiceOffersToKeepPlayingOnceThenEndsOnTheGameOve
 
     // The second loss: no offer this time, the game over with the records saved.
     TovikPlane::Instance()->TakeDamage(kToughPlane);
-    EXPECT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupGameOver);
+    EXPECT_EQ(PopUpHandler::popupType, gw::PopupType::GameOver);
     EXPECT_EQ(CurrentScreen(), popUps().gameOverMenu.Get());
     EXPECT_EQ(TovikPlane::highScore, TovikPlane::score);
     EXPECT_EQ(Find(PopUpHandler::kGameOverScoreText).GetComponent<platform::Text>()->text,
@@ -201,7 +217,77 @@ TEST_F(RunEndToEndTest, ARunLostTwiceOffersToKeepPlayingOnceThenEndsOnTheGameOve
 
     // The game-over screen stays; nothing reopens the offer.
     h.Run(1.0f);
-    EXPECT_EQ(PopUpHandler::popupType, PopUpHandler::kPopupGameOver);
+    EXPECT_EQ(PopUpHandler::popupType, gw::PopupType::GameOver);
+}
+
+// ---------------------------------------------------------------- through the runner, by touch alone
+
+// The example script, played by the runner as a person would run it: only
+// touches and the back key, at screen positions, on a copy of the example
+// store. The report tells which buttons the finger clicked and which screens
+// came up; the store keeps what was written on leaving.
+TEST(ScriptedRunTest, LiftBuyAndUseABombPauseLoseTwiceAndGoBackToTheMainMenu) {
+    namespace fs = std::filesystem;
+    gw::ResetProcessState();
+    platform::Log::SetEcho(false);
+    const fs::path dir = fs::temp_directory_path() / ("gw-scripted-run-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path store = dir / "preferences.json";
+    const std::string examples = std::string(GW_RESOURCE_DIR) + "/examples/";
+    fs::copy_file(examples + "bomb-and-stars.json", store, fs::copy_options::overwrite_existing);
+    {
+        const platform::Preferences before(store);
+        const std::optional<gw::Purse> purse = gw::ReadPurseRecord(before);
+        ASSERT_TRUE(purse.has_value());
+        ASSERT_EQ(purse->stars, 1000);
+        ASSERT_EQ(purse->bomb, 0);
+    }
+
+    const std::string input = examples + "weapon-pause-and-two-losses.txt";
+    const std::string storeArg = store.string();
+    const std::vector<std::string_view> args{"--scene", "1",       "--input", input,   "--prefs",
+                                             storeArg,  "--seconds", "75",    "--report", "-"};
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(app::RunSimCommand(args, out, err), 0) << err.str();
+    const nlohmann::json report = nlohmann::json::parse(out.str());
+    EXPECT_EQ(report["log"]["errors"], 0);
+
+    std::vector<std::string> clicked;
+    for (const auto& button : report["buttons"]) clicked.push_back(button["name"]);
+    EXPECT_EQ(clicked, (std::vector<std::string>{"ButtonResume", "ButtonBuy", "ButtonUse", "ButtonPause", "ButtonPause",
+                                                 "ButtonKeepPlaying", "ButtonMainMenu"}));
+    ASSERT_EQ(report["buttons"].size(), 7u);
+    EXPECT_EQ(report["buttons"][1]["path"],
+              "Canvas/SlowTimeScreen/AnimationHolder/PowerUpBombHolder/AnimationHolder/ButtonBuy");
+    EXPECT_EQ(report["buttons"][3]["path"], "Canvas/InRunDisplay/ButtonPause");
+
+    // The screens in the order they came up (the run starts on a cleared screen or the display).
+    std::vector<std::string> shown;
+    for (const auto& panel : report["panels"]) shown.push_back(panel["name"]);
+    const std::vector<std::string> expected{"SlowTimeScreen", "PausePopUp",       "SlowTimeScreen", "InRunDisplay",
+                                            "SlowTimeScreen", "InRunDisplay",     "KeepPlayingPopUp",
+                                            "InRunDisplay",   "GameOverPopUp",    "MainMenu"};
+    ASSERT_GE(shown.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(shown.end() - static_cast<std::ptrdiff_t>(expected.size()), shown.end()),
+              expected)
+        << report["panels"].dump();
+    EXPECT_EQ(report["panels"].back()["scene"], "MainScene");
+    EXPECT_EQ(report["scenes"].back()["name"], "MainScene");
+
+    // What the store holds is the purse written on the way out: the bomb
+    // bought and used, the stars paid for it and for keeping playing.
+    const platform::Preferences after(store);
+    const std::optional<gw::Purse> purse = gw::ReadPurseRecord(after);
+    ASSERT_TRUE(purse.has_value());
+    EXPECT_EQ(purse->bomb, 0);
+    EXPECT_EQ(purse->stars, report["play"]["stars"].get<int>());
+    EXPECT_LT(purse->stars, 1000 - 600);
+    EXPECT_EQ(purse->highScore, report["play"]["score"].get<int>());
+    EXPECT_GT(purse->highScore, 0);
+
+    fs::remove_all(dir);
+    platform::Log::SetEcho(true);
 }
 
 }  // namespace

@@ -6,15 +6,15 @@
 #include "bosses/BossStandIn.h"
 #include "content/Content.h"
 #include "content/bosses/BossTable.h"
-#include "core/GameManager.h"
-#include "core/Interface.h"
-#include "core/LevelGenerator.h"
-#include "core/MoveBg.h"
-#include "core/PlaneManager.h"
-#include "core/PopUpHandler.h"
 #include "core/ProcessState.h"
-#include "core/SaveStrings.h"
-#include "core/TovikPlane.h"
+#include "core/plane/PlaneManager.h"
+#include "core/plane/TovikPlane.h"
+#include "core/profile/SaveStrings.h"
+#include "core/screens/Interface.h"
+#include "core/screens/PopUpHandler.h"
+#include "core/stage/GameManager.h"
+#include "core/stage/LevelGenerator.h"
+#include "core/stage/MoveBg.h"
 #include "platform/Animation.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -80,13 +80,13 @@ TEST_F(StageClearTest, ARunReachesItsBossClearsTheStageAndGoesOnToStageTwo) {
     EXPECT_FALSE(builder.currentBoss->activeSelf());
     EXPECT_EQ(LevelGenerator::currentBossPlaneLevel, 2);
     // The plane boss takes any terrain: no bridge, summoned at the eighth piece.
-    EXPECT_EQ(builder.currentBossAvailableTerrainType, LevelGenerator::kAnyTerrainType);
+    EXPECT_EQ(builder.currentBossAvailableTerrainType, gw::kAnyTerrainType);
 
     ASSERT_TRUE(ReachTheSummons(builder));
     EXPECT_EQ(LevelGenerator::terrainsPassed, 8);
     PlaneManager& plane = *PlaneManager::Instance();
     EXPECT_TRUE(plane.bossTimePart);
-    EXPECT_EQ(plane.dontSlowTime, PlaneManager::kSlowTimeNotNow);
+    EXPECT_EQ(plane.dontSlowTime, gw::SlowTime::NotNow);
     GameObject* banner = GameObject::Find(LevelGenerator::kBossTimeBanner);
     ASSERT_NE(banner, nullptr);
     EXPECT_TRUE(banner->transform().GetChild(0).gameObject().GetComponent<platform::Animation>()->isPlaying());
@@ -96,7 +96,7 @@ TEST_F(StageClearTest, ARunReachesItsBossClearsTheStageAndGoesOnToStageTwo) {
     BossStandIn& boss = *StandIn(builder);
     EXPECT_FLOAT_EQ(GameManager::Instance()->speed, boss.bgMovingSpeed);
     EXPECT_FALSE(plane.bossTimePart);
-    EXPECT_EQ(plane.dontSlowTime, PlaneManager::kSlowTimeAllowed);
+    EXPECT_EQ(plane.dontSlowTime, gw::SlowTime::Allowed);
     h.RunFrames(3);
     const float cameraY = platform::Camera::main()->transform().position().y;
     EXPECT_NEAR(boss.transform().position().y, cameraY + 7.0f, 0.2f);
@@ -114,7 +114,7 @@ TEST_F(StageClearTest, ARunReachesItsBossClearsTheStageAndGoesOnToStageTwo) {
     EXPECT_FLOAT_EQ(GameManager::Instance()->speed, 0.0f);
     EXPECT_EQ(GameObject::Find(LevelGenerator::kStageText)->GetComponent<platform::Text>()->text, "STAGE 1");
     // Stage 1 is never a new highest stage: nothing is recorded.
-    EXPECT_FALSE(h.prefs().HasKey(TovikPlane::kMaxStageKey));
+    EXPECT_FALSE(h.prefs().HasKey(gw::kMaxStageKey));
     EXPECT_EQ(GameObject::Find(LevelGenerator::kCheckpointHolder), nullptr);
     const std::optional<gw::Purse> saved = gw::ReadPurseRecord(h.prefs());
     ASSERT_TRUE(saved.has_value());
@@ -152,7 +152,8 @@ TEST_F(StageClearTest, ASlowTimeScreenUpAtTheSummonsClosesAMomentLater) {
     platform::Time::SetTimeScale(PlaneManager::kSlowTimeScale);
     plane.normalTime = false;
     PlaneManager::pressedAndHold = false;
-    if (gw::Interface* ui = gw::Interface::Instance()) ui->normalTime = false;
+    ASSERT_NE(gw::Interface::Instance(), nullptr);
+    gw::Interface::Instance()->normalTime = false;
 
     builder.SummonBoss();
     EXPECT_TRUE(PlaneManager::pressedAndHold);
@@ -163,7 +164,7 @@ TEST_F(StageClearTest, ASlowTimeScreenUpAtTheSummonsClosesAMomentLater) {
     h.Run(0.2f);
     EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
     EXPECT_TRUE(plane.normalTime);
-    EXPECT_EQ(gw::PopUpHandler::popupType, gw::PopUpHandler::kPopupPlay);
+    EXPECT_EQ(gw::PopUpHandler::popupType, gw::PopupType::Play);
 }
 
 TEST_F(StageClearTest, ABossGoneBeforeItsCallHandsTheControlsBack) {
@@ -176,7 +177,7 @@ TEST_F(StageClearTest, ABossGoneBeforeItsCallHandsTheControlsBack) {
     PlaneManager& plane = *PlaneManager::Instance();
     EXPECT_FALSE(plane.bossTimePart);
     EXPECT_TRUE(plane.gameActive);
-    EXPECT_EQ(plane.dontSlowTime, PlaneManager::kSlowTimeAllowed);
+    EXPECT_EQ(plane.dontSlowTime, gw::SlowTime::Allowed);
     EXPECT_TRUE(Log::Contains(platform::LogLevel::Warning, "no boss to call in"));
 }
 

@@ -9,13 +9,13 @@
 #include "content/Content.h"
 #include "content/stage/StageScene.h"
 #include "content/stage/StageTable.h"
-#include "core/GameManager.h"
-#include "core/LevelGenerator.h"
-#include "core/MoveBg.h"
 #include "core/ProcessState.h"
-#include "core/SoundManager.h"
-#include "core/StageRules.h"
-#include "core/TovikPlane.h"
+#include "core/plane/TovikPlane.h"
+#include "core/sound/SoundManager.h"
+#include "core/stage/GameManager.h"
+#include "core/stage/LevelGenerator.h"
+#include "core/stage/MoveBg.h"
+#include "core/stage/StageRules.h"
 #include "platform/Animation.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -24,6 +24,7 @@
 #include "platform/Ref.h"
 #include "platform/World.h"
 #include "tests/content/StageSceneFixture.h"
+#include "tests/content/StageScenePrinter.h"
 
 namespace {
 

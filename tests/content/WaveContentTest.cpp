@@ -14,10 +14,10 @@
 #include "content/stage/StageTable.h"
 #include "content/waves/WaveTable.h"
 #include "content/waves/Waves.h"
-#include "core/GameManager.h"
-#include "core/LevelGenerator.h"
 #include "core/ProcessState.h"
-#include "core/TovikPlane.h"
+#include "core/plane/TovikPlane.h"
+#include "core/stage/GameManager.h"
+#include "core/stage/LevelGenerator.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemySpawn.h"
 #include "enemies/GroundEnemiesActivation.h"
@@ -29,6 +29,7 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/LayerMask.h"
 #include "platform/Log.h"
 #include "platform/Ref.h"
 #include "platform/Resources.h"
@@ -201,12 +202,15 @@ TEST_F(WaveStageTest, TheRigCarriesSpawnAboveTheViewAndEnemyKillBelowIt) {
     EXPECT_LT(kill->transform().localPosition.y, -view - groupHeight);
 }
 
-TEST_F(WaveStageTest, WaveTriggersMeetOnlyEachOther) {
+TEST_F(WaveStageTest, WaveTriggersMeetOnlyEachOtherAndThePlaneSide) {
+    // They share the layer that rays pass through with the pick-ups, which the plane takes.
     const platform::LayerTable& layers = h.engine().layers();
     const int wave = content::LayerIndex(content::kLayerWaveTrigger);
+    EXPECT_EQ(wave, platform::kIgnoreRaycastLayer);
+    EXPECT_EQ(content::LayerIndex(content::kLayerPickUp), wave);
     EXPECT_TRUE(layers.Touch(wave, wave));
-    for (const char* other : {content::kLayerPlayer, content::kLayerPlayerShot, content::kLayerEnemyPlane,
-                              content::kLayerEnemyBullet, content::kLayerPickUp}) {
+    EXPECT_TRUE(layers.Touch(wave, content::LayerIndex(content::kLayerPlayer)));
+    for (const char* other : {content::kLayerPlayerShot, content::kLayerEnemyPlane, content::kLayerEnemyBullet}) {
         EXPECT_FALSE(layers.Touch(wave, content::LayerIndex(other))) << other;
     }
 }

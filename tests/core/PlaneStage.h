@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "content/Content.h"
-#include "core/Bullet.h"
-#include "core/LevelGenerator.h"
-#include "core/Menu.h"
-#include "core/MenuManager.h"
-#include "core/PlaneManager.h"
 #include "core/ProcessState.h"
-#include "core/SaveStrings.h"
-#include "core/SideBullet.h"
-#include "core/TovikPlane.h"
+#include "core/plane/PlaneManager.h"
+#include "core/plane/TovikPlane.h"
+#include "core/profile/SaveStrings.h"
+#include "core/screens/Menu.h"
+#include "core/screens/MenuManager.h"
+#include "core/stage/LevelGenerator.h"
+#include "core/weapons/Bullet.h"
+#include "core/weapons/SideBullet.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -41,7 +41,7 @@ using stage_scene::kFrame;
 struct StageSetup {
     gw::UpgradeLevels levels{};
     gw::Purse purse{};
-    int controlType = PlaneManager::kFingerControl;
+    gw::ControlType controlType = gw::ControlType::Finger;
     int buildIndex = 1;
     int stage = 1;
     bool fromMenu = true;  // the run was just started from the stage map
@@ -54,7 +54,7 @@ protected:
     PlaneManager& Load(const StageSetup& setup = {}) {
         gw::WriteUpgradeRecord(h.prefs(), setup.levels);
         gw::WritePurseRecord(h.prefs(), setup.purse);
-        h.prefs().SetInt(PlaneManager::kControlTypeKey, setup.controlType);
+        h.prefs().SetInt(PlaneManager::kControlTypeKey, static_cast<int>(setup.controlType));
         gw::LevelGenerator::currentStage = setup.stage;
         gw::LevelGenerator::checkpoint = setup.fromMenu;
         EXPECT_TRUE(h.LoadScene(setup.buildIndex));
@@ -94,7 +94,8 @@ protected:
     void StartPlay() {
         TapOn(PlaneManager::kStartCircle);
         ASSERT_TRUE(plane().playStarted());
-        h.RunUntil([this] { return plane().dontSlowTime == PlaneManager::kSlowTimeAllowed; }, 1.0f);
+        ASSERT_TRUE(h.RunUntil([this] { return plane().dontSlowTime == gw::SlowTime::Allowed; }, 1.0f))
+            << "slow time never became possible after the start";
     }
 
     // Runs whole frames until `seconds` of game time have passed.

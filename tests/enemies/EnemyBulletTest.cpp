@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "core/LevelGenerator.h"
-#include "core/PlaneManager.h"
+#include "core/plane/PlaneManager.h"
+#include "core/stage/LevelGenerator.h"
 #include "enemies/EnemyBullet.h"
 #include "enemies/EnemyDamage.h"
 #include "enemies/LongBullets.h"

@@ -78,7 +78,7 @@ TEST_F(EnemyContentTest, EveryTemplateCarriesTheLayoutTheRulesReachFor) {
         ASSERT_EQ(holder->transform().childCount(), 1);
         const GameObject& object = holder->transform().GetChild(0).gameObject();
         EXPECT_EQ(object.name, entry.name);
-        EXPECT_EQ(object.tag, platform::Name(Enemy::kTag));
+        EXPECT_EQ(object.tag, platform::Name(gw::kTagEnemy));
         EXPECT_EQ(object.layer, content::LayerIndex(content::kLayerEnemyPlane));
 
         const auto* enemy = object.GetComponent<Enemy>();

@@ -2,18 +2,29 @@
 
 #include <array>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/ProcessState.h"
-#include "core/SaveStrings.h"
-#include "core/TovikPlane.h"
+#include "core/plane/TovikPlane.h"
+#include "core/profile/SaveStrings.h"
+#include "core/stage/StageRules.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyDamage.h"
 #include "enemies/EnemyHealthTables.h"
 #include "platform/Harness.h"
 #include "platform/Preferences.h"
+#include "tests/ParamNames.h"
+
+namespace gw {
+// So a wrong tier reads as "orange, set 2" rather than as bytes.
+void PrintTo(const EnemyColourTier& tier, std::ostream* out) {
+    const char* colours[] = {"blue", "yellow", "orange"};
+    *out << colours[static_cast<int>(tier.colour)] << ", set " << tier.spriteSet;
+}
+}  // namespace gw
 
 namespace {
 
@@ -36,6 +47,8 @@ struct HitPointCase {
     UpgradeLevels levels;
     int expected;
 };
+
+void PrintTo(const HitPointCase& c, std::ostream* os) { *os << c.what; }
 
 class EnemyHitPoints : public ::testing::TestWithParam<HitPointCase> {};
 
@@ -84,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         HitPointCase{"TankMobile", Type::GroundAndWaterMobile, Sub(Enemy::GroundAndWaterMobile::TankMobile), 1, 1,
                      kNewPlayer, 240},
         HitPointCase{"Catapult", Type::GroundAndWaterStatic, Sub(Enemy::GroundAndWaterStatic::Catapult), 1, 1,
-                     kNewPlayer, 220}));
+                     kNewPlayer, 220}),
+                         test_names::FromPrinted{});
 
 INSTANTIATE_TEST_SUITE_P(
     LaterStagesAndRecords, EnemyHitPoints,
@@ -103,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         HitPointCase{"ShipMobile after a record", Type::GroundAndWaterMobile,
                      Sub(Enemy::GroundAndWaterMobile::ShipMobile), 4, 3, kNewPlayer, 490},
         HitPointCase{"unknown sub-kind: no bonus", Type::AirBasic, 23, 1, 5, kNewPlayer, 110},
-        HitPointCase{"unknown ground sub-kind still loses 150", Type::GroundAndWaterStatic, 9, 1, 1, kNewPlayer, 220}));
+        HitPointCase{"unknown ground sub-kind still loses 150", Type::GroundAndWaterStatic, 9, 1, 1, kNewPlayer, 220}),
+                         test_names::FromPrinted{});
 
 INSTANTIATE_TEST_SUITE_P(
     UpgradedPlayer, EnemyHitPoints,
@@ -117,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
         HitPointCase{"AirIntermediate15 mixed", Type::AirIntermediate,
                      Sub(Enemy::AirIntermediate::AirIntermediate15JetPackOne), 2, 2, kMixed, 1435},
         // main 130 + wing 150 + side 200 + bomb 250 + tesla 300 + laser 350 + blades 400 - 150
-        HitPointCase{"TankStatic mixed", Type::GroundAndWaterStatic, 0, 1, 1, kMixed, 1630}));
+        HitPointCase{"TankStatic mixed", Type::GroundAndWaterStatic, 0, 1, 1, kMixed, 1630}),
+                         test_names::FromPrinted{});
 
 TEST(EnemyHealthTables, EveryTableHasElevenRisingEntries) {
     for (const gw::EnemyHealthTableSet& set : gw::kEnemyHealthTables) {
@@ -191,7 +207,7 @@ TEST(RecordedHighestStage, CountsOnlyWhenBothShadowsAgree) {
     };
     for (const Case& c : cases) {
         platform::Preferences prefs;
-        if (c.stored) prefs.SetInt(gw::TovikPlane::kMaxStageKey, *c.stored);
+        if (c.stored) prefs.SetInt(gw::kMaxStageKey, *c.stored);
         if (c.shadowA) prefs.SetInt(gw::kMaxStageShadowKeyA, *c.shadowA);
         if (c.shadowB) prefs.SetInt(gw::kMaxStageShadowKeyB, *c.shadowB);
         EXPECT_EQ(gw::RecordedHighestStage(prefs), c.expected) << c.what;
@@ -254,25 +270,37 @@ TEST(PowerUpTemplatePath, ByIdFromTheCollectablesFolder) {
 
 // ---------------------------------------------------------------- colour tiers
 
+// The tier table, one row per stage bracket: blue below the first bound,
+// orange above the second, yellow between, and the sprite set. Every stage of
+// a bracket is tried on both sides of both bounds.
 TEST(EnemyColourTier, BoundsAndSetsByStage) {
-    struct Case {
-        int value;
-        int stage;
-        EnemyColourTier expected;
+    struct TierRow {
+        int firstStage;
+        int lastStage;
+        int blueBelow;
+        int orangeAbove;
+        int spriteSet;
     };
-    const std::array cases{
-        Case{19, 1, {EnemyColour::Blue, 1}},   Case{20, 2, {EnemyColour::Yellow, 1}},
-        Case{29, 1, {EnemyColour::Yellow, 1}}, Case{30, 2, {EnemyColour::Orange, 1}},
-        Case{16, 3, {EnemyColour::Blue, 2}},   Case{17, 4, {EnemyColour::Yellow, 2}},
-        Case{27, 3, {EnemyColour::Yellow, 2}}, Case{28, 4, {EnemyColour::Orange, 2}},
-        Case{15, 5, {EnemyColour::Blue, 3}},   Case{16, 6, {EnemyColour::Yellow, 3}},
-        Case{28, 6, {EnemyColour::Orange, 3}}, Case{14, 7, {EnemyColour::Blue, 3}},
-        Case{15, 9, {EnemyColour::Yellow, 3}}, Case{26, 12, {EnemyColour::Yellow, 3}},
-        Case{27, 7, {EnemyColour::Orange, 3}},
+    const std::array rows{
+        TierRow{1, 2, 20, 29, 1},
+        TierRow{3, 4, 17, 27, 2},
+        TierRow{5, 6, 16, 27, 3},
+        TierRow{7, 14, 15, 26, 3},  // and every stage after
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(gw::ColourTierFor(c.value, c.stage), c.expected) << "v " << c.value << " stage " << c.stage;
+    for (const TierRow& row : rows) {
+        for (int stage = row.firstStage; stage <= row.lastStage; ++stage) {
+            SCOPED_TRACE("colour tiers of stages " + std::to_string(row.firstStage) + " to " +
+                         std::to_string(row.lastStage) + ", stage " + std::to_string(stage));
+            EXPECT_EQ(gw::ColourTierFor(row.blueBelow - 1, stage), (EnemyColourTier{EnemyColour::Blue, row.spriteSet}));
+            EXPECT_EQ(gw::ColourTierFor(row.blueBelow, stage), (EnemyColourTier{EnemyColour::Yellow, row.spriteSet}));
+            EXPECT_EQ(gw::ColourTierFor(row.orangeAbove, stage),
+                      (EnemyColourTier{EnemyColour::Yellow, row.spriteSet}));
+            EXPECT_EQ(gw::ColourTierFor(row.orangeAbove + 1, stage),
+                      (EnemyColourTier{EnemyColour::Orange, row.spriteSet}));
+        }
     }
+    EXPECT_EQ(gw::ColourTierFor(26, 40), (EnemyColourTier{EnemyColour::Yellow, 3}));
+    EXPECT_EQ(gw::ColourTierFor(27, 40), (EnemyColourTier{EnemyColour::Orange, 3}));
 }
 
 TEST(EnemyColourTier, SpriteNamesAsTheSceneSpellsThem) {

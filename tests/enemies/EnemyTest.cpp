@@ -7,10 +7,10 @@
 
 #include "content/enemies/Enemies.h"
 #include "content/enemies/EnemyTable.h"
-#include "core/GameManager.h"
-#include "core/LevelGenerator.h"
-#include "core/SoundManager.h"
-#include "core/TovikPlane.h"
+#include "core/plane/TovikPlane.h"
+#include "core/sound/SoundManager.h"
+#include "core/stage/GameManager.h"
+#include "core/stage/LevelGenerator.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyBullet.h"
 #include "enemies/EnemyDamage.h"
@@ -27,6 +27,7 @@
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "tests/enemies/EnemyTestScene.h"
+#include "tests/ParamNames.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ TEST_F(EnemyTest, NewPlayerOnStageOneGetsTheTablesHitPointsAndShotsOf22) {
 
 TEST_F(EnemyTest, StageThreeWithAVerifiedRecordAddsTheBonusAndStageShare) {
     gw::LevelGenerator::currentStage = 3;
-    h().prefs().SetInt(TovikPlane::kMaxStageKey, 2);
+    h().prefs().SetInt(gw::kMaxStageKey, 2);
     h().prefs().SetInt(gw::kMaxStageShadowKeyA, 2 + gw::kMaxStageShadowAddendA);
     h().prefs().SetInt(gw::kMaxStageShadowKeyB, 2 + gw::kMaxStageShadowAddendB);
     Enemy& enemy = LoadOne();
@@ -149,7 +150,7 @@ TEST_F(EnemyTest, StageThreeWithAVerifiedRecordAddsTheBonusAndStageShare) {
 
 TEST_F(EnemyTest, ATamperedRecordCountsAsStageOne) {
     gw::LevelGenerator::currentStage = 3;
-    h().prefs().SetInt(TovikPlane::kMaxStageKey, 9);
+    h().prefs().SetInt(gw::kMaxStageKey, 9);
     Enemy& enemy = LoadOne();
     EXPECT_EQ(enemy.currentMaxStage, 1);
     EXPECT_EQ(enemy.health, 150);
@@ -300,6 +301,8 @@ struct IntakeCase {
     bool shotSwitchedOff;
 };
 
+void PrintTo(const IntakeCase& c, std::ostream* os) { *os << c.tag; }
+
 class EnemyIntake : public EnemyTest, public ::testing::WithParamInterface<IntakeCase> {};
 
 TEST_P(EnemyIntake, TheTagChoosesTheDamage) {
@@ -322,7 +325,8 @@ INSTANTIATE_TEST_SUITE_P(ByTag, EnemyIntake,
                          ::testing::Values(IntakeCase{"PlayerBullet", 30, true}, IntakeCase{"WingBullet", 20, true},
                                            IntakeCase{"SideBullet", 10, true}, IntakeCase{"Bomb", 45, false},
                                            IntakeCase{"Blades", 55, false}, IntakeCase{"Shield", 5000, false},
-                                           IntakeCase{"Untagged", 0, false}, IntakeCase{"Star", 0, false}));
+                                           IntakeCase{"Untagged", 0, false}, IntakeCase{"Star", 0, false}),
+                         test_names::FromPrinted{});
 
 TEST_F(EnemyTest, TheEnemySidesOwnLayersNeverHurtIt) {
     TovikPlane::bladesDamage = 55;
@@ -380,14 +384,14 @@ TEST_P(EnemyRepeatingDamage, HurtsEveryTenthOfASecondWhileTheContactLasts) {
     GameObject& beam = Weapon(GetParam(), enemy.transform().position());
     h().RunFrames(1);  // the contact starts: the first hit at once
     EXPECT_EQ(enemy.health, 109);
-    EXPECT_TRUE(enemy.continuousDamage);
+    EXPECT_TRUE(enemy.continuousDamage());
     // 0.1 s is seven frames of 1/64 s.
     h().RunFrames(7 * 9);
     EXPECT_EQ(enemy.health, 100);
 
     beam.SetActive(false);
     h().RunFrames(1);
-    EXPECT_FALSE(enemy.continuousDamage);
+    EXPECT_FALSE(enemy.continuousDamage());
     h().Run(1.0f);
     EXPECT_EQ(enemy.health, 100);
 }
@@ -401,7 +405,7 @@ TEST_P(EnemyRepeatingDamage, AnotherContactEndingLeavesItRunning) {
     EXPECT_FALSE(shot.activeSelf());  // switched off by the hit: its contact ends
     h().RunFrames(7 * 9);
     EXPECT_EQ(enemy.health, 100);
-    EXPECT_TRUE(enemy.continuousDamage);
+    EXPECT_TRUE(enemy.continuousDamage());
 }
 
 TEST_P(EnemyRepeatingDamage, TwoCollidersOfOneWeaponHurtAtOneRate) {
@@ -417,7 +421,8 @@ TEST_P(EnemyRepeatingDamage, TwoCollidersOfOneWeaponHurtAtOneRate) {
     EXPECT_EQ(enemy.health, 90);
 }
 
-INSTANTIATE_TEST_SUITE_P(LaserAndTesla, EnemyRepeatingDamage, ::testing::Values("Laser", "Tesla"));
+INSTANTIATE_TEST_SUITE_P(LaserAndTesla, EnemyRepeatingDamage, ::testing::Values("Laser", "Tesla"),
+                         test_names::FromPrinted{});
 
 TEST_F(EnemyTest, LaserAndTeslaTogetherEachHurtAtTheirOwnRate) {
     TovikPlane::laserDamage = 1;

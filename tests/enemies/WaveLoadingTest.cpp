@@ -9,10 +9,10 @@
 #include "content/enemies/Enemies.h"
 #include "content/stage/StageScene.h"
 #include "content/waves/Waves.h"
-#include "core/GameManager.h"
-#include "core/LevelGenerator.h"
 #include "core/ProcessState.h"
-#include "core/TovikPlane.h"
+#include "core/plane/TovikPlane.h"
+#include "core/stage/GameManager.h"
+#include "core/stage/LevelGenerator.h"
 #include "enemies/EnemySpawn.h"
 #include "enemies/GroundEnemiesActivation.h"
 #include "enemies/SetEnemyWave.h"
@@ -30,6 +30,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Time.h"
 #include "platform/World.h"
+#include "tests/ParamNames.h"
 
 namespace {
 
@@ -293,6 +294,8 @@ struct ColourCase {
     std::string hit;
 };
 
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << "stage " << c.stage << " index " << c.index; }
+
 class WaveColourTest : public WaveTest, public ::testing::WithParamInterface<ColourCase> {};
 
 TEST_P(WaveColourTest, GoblinsWearTheTierOfTheStageAndUpgrades) {
@@ -321,7 +324,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ColourCase{1, 12, {"EnemyBlue1", "EnemyYelow1"}, "Enemy1Hit"},
                       ColourCase{1, 36, {"EnemyOrange1"}, "Enemy1Hit"},
                       ColourCase{3, 36, {"EnemyOrange2"}, "Enemy2Hit"},
-                      ColourCase{7, 0, {"EnemyBlue3"}, "Enemy3Hit"}));
+                      ColourCase{7, 0, {"EnemyBlue3"}, "Enemy3Hit"}),
+                         test_names::FromPrinted{});
 
 TEST_F(WaveTest, AWaveOutsideTheColouredListKeepsItsTemplateLooks) {
     RegisterStandInWaves();
@@ -495,6 +499,8 @@ struct GroundCase {
     std::set<int> counts;
 };
 
+void PrintTo(const GroundCase& c, std::ostream* os) { *os << c.terrains << " passed, group of " << c.size; }
+
 class GroundCountTest : public GroundGroupTest, public ::testing::WithParamInterface<GroundCase> {};
 
 TEST_P(GroundCountTest, SpawnSwitchesOnTheFirstMembersByTerrainCount) {
@@ -518,7 +524,8 @@ INSTANTIATE_TEST_SUITE_P(ByTerrainCount, GroundCountTest,
                          ::testing::Values(GroundCase{4, 10, {3, 4}}, GroundCase{1, 10, {2, 3, 4}},
                                            GroundCase{8, 4, {2, 3}},
                                            // Too short for their ranges: the lower bound, within the group.
-                                           GroundCase{0, 3, {2}}, GroundCase{5, 3, {2}}));
+                                           GroundCase{0, 3, {2}}, GroundCase{5, 3, {2}}),
+                         test_names::FromPrinted{});
 
 TEST_F(GroundGroupTest, InBossTimeTheGroupRepeatsItsPreviousCount) {
     LoadGroups(2, 10);

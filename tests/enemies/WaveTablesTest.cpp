@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +10,18 @@
 #include "enemies/GroundEnemiesActivationRules.h"
 #include "enemies/SetEnemyWaveRules.h"
 #include "platform/RandomSource.h"
+#include "tests/ParamNames.h"
+
+namespace gw {
+// So a wrong range reads as "6 to 15" rather than as bytes.
+void PrintTo(const NumberRange& range, std::ostream* out) {
+    if (range.empty()) {
+        *out << "none";
+    } else {
+        *out << range.first << " to " << range.last;
+    }
+}
+}  // namespace gw
 
 namespace {
 
@@ -53,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawCase{10, 0, {kBasicOnly, {1, 17}, kNone, kNone}},
                       DrawCase{11, 1, {kBasicOnly, {1, 20}, kNone, kNone}},
                       DrawCase{13, 0, {kBasicOnly, {1, 24}, kNone, kNone}},
-                      DrawCase{40, 2, {kBasicOnly, {1, 24}, kNone, kNone}}));
+                      DrawCase{40, 2, {kBasicOnly, {1, 24}, kNone, kNone}}),
+                         test_names::FromPrinted{});
 
 INSTANTIATE_TEST_SUITE_P(
     MiddleOfTheStage, WaveDrawTable,
@@ -64,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawCase{8, 5, {kTwoLevels, {10, 20}, {1, 10}, kNone}},
                       DrawCase{9, 3, {kThreeLevels, {6, 21}, {1, 13}, {1, 2}}},
                       DrawCase{12, 6, {kThreeLevels, {12, 22}, {1, 8}, {1, 4}}},
-                      DrawCase{13, 4, {kThreeLevels, {8, 24}, {1, 20}, {1, 5}}}));
+                      DrawCase{13, 4, {kThreeLevels, {8, 24}, {1, 20}, {1, 5}}}),
+                         test_names::FromPrinted{});
 
 INSTANTIATE_TEST_SUITE_P(
     EndOfTheStage, WaveDrawTable,
@@ -74,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawCase{7, 8, {kThreeLevels, {20, 24}, {1, 14}, {1, 6}}},
                       DrawCase{10, 7, {kThreeLevels, {23, 24}, {1, 17}, {4, 7}}},
                       DrawCase{12, 8, {kThreeLevels, {18, 24}, {4, 19}, {5, 8}}},
-                      DrawCase{14, 7, {kThreeLevels, {19, 24}, {5, 22}, {6, 10}}}));
+                      DrawCase{14, 7, {kThreeLevels, {19, 24}, {5, 22}, {6, 10}}}),
+                         test_names::FromPrinted{});
 
 TEST(WaveDrawRules, NothingIsDrawnAfterTerrainCountEight) {
     for (int stage : {1, 5, 13}) {
@@ -230,6 +246,8 @@ struct GroundCase {
     NumberRange expected;
 };
 
+void PrintTo(const GroundCase& c, std::ostream* os) { *os << c.terrains << " passed, group of " << c.groupSize; }
+
 class GroundCountTable : public ::testing::TestWithParam<GroundCase> {};
 
 TEST_P(GroundCountTable, DependsOnTerrainCountAndGroupSize) {
@@ -243,7 +261,8 @@ INSTANTIATE_TEST_SUITE_P(Ranges, GroundCountTable,
                          ::testing::Values(GroundCase{0, 6, {2, 2}}, GroundCase{2, 9, {2, 3}},
                                            GroundCase{1, 12, {2, 5}}, GroundCase{3, 8, {3, 3}},
                                            GroundCase{4, 10, {3, 4}}, GroundCase{6, 11, {3, 4}},
-                                           GroundCase{7, 3, {2, 2}}, GroundCase{8, 10, {2, 9}}));
+                                           GroundCase{7, 3, {2, 2}}, GroundCase{8, 10, {2, 9}}),
+                         test_names::FromPrinted{});
 
 TEST(GroundCount, AboveTerrainCountEightNothingIsDrawn) {
     EXPECT_FALSE(gw::GroundCountRange(9, 10).has_value());

@@ -10,6 +10,7 @@
 #include "platform/Resources.h"
 #include "platform/Transform.h"
 #include "platform/World.h"
+#include "tests/ParamNames.h"
 
 namespace {
 
@@ -81,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Queries, GlobalFind,
                                            FindCase{"Canvas/Menu/Button", "(none)"}, FindCase{"/Title", "(none)"},
                                            FindCase{"Player/Title", "(none)"}, FindCase{"Nobody", "(none)"},
                                            FindCase{"Popup", "(none)"}, FindCase{"Close", "(none)"},
-                                           FindCase{"Popup/Close", "(none)"}));
+                                           FindCase{"Popup/Close", "(none)"}),
+                         [](const auto& row) { return test_names::Spelled(row.param.query); });
 
 class ChildFind : public Finding, public ::testing::WithParamInterface<FindCase> {};
 
@@ -96,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Queries, ChildFind,
                                            FindCase{"Menu/Button", "Canvas/Menu/Button"},
                                            FindCase{"Button", "(none)"},  // a grandchild needs its path
                                            FindCase{"Canvas", "(none)"}, FindCase{"Menu/Nobody", "(none)"},
-                                           FindCase{"Player", "(none)"}));
+                                           FindCase{"Player", "(none)"}),
+                         [](const auto& row) { return test_names::Spelled(row.param.query); });
 
 TEST_F(Finding, GlobalFindFollowsActivation) {
     Transform* menu = GameObject::Find("Canvas")->transform().Find("Menu");

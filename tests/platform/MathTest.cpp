@@ -187,6 +187,25 @@ TEST(QuaternionTest, AngleIsTheShortestTurn) {
     EXPECT_TRUE(SameRotation(Quaternion::AngleAxis(90, {0, 0, 5}), Quaternion::Euler(0, 0, 90)));
 }
 
+TEST(QuaternionTest, RotateTowardsStepsByAtMostTheGivenAngleAndStopsAtTheTarget) {
+    const Quaternion from = Quaternion::identity();
+    const Quaternion to = Quaternion::AngleAxis(10, Vector3::forward());
+    const Quaternion step = Quaternion::RotateTowards(from, to, 3);
+    EXPECT_NEAR(Quaternion::Angle(from, step), 3.0f, 1e-3f);
+    EXPECT_NEAR(Quaternion::Angle(step, to), 7.0f, 1e-3f);
+    EXPECT_TRUE(SameRotation(Quaternion::RotateTowards(from, to, 12), to)) << "no overshoot";
+    EXPECT_TRUE(SameRotation(Quaternion::RotateTowards(to, to, 3), to));
+    // Half a turn away, in steps of 3 degrees: 60 steps, the last one lands on it.
+    const Quaternion back = Quaternion::AngleAxis(180, Vector3::forward());
+    Quaternion q = from;
+    int steps = 0;
+    while (Quaternion::Angle(q, back) > 1e-3f && steps < 100) {
+        q = Quaternion::RotateTowards(q, back, 3);
+        ++steps;
+    }
+    EXPECT_EQ(steps, 60);
+}
+
 TEST(QuaternionTest, SlerpAndLerpHitTheEndsAndClamp) {
     const Quaternion a = Quaternion::Euler(10, 20, 30);
     const Quaternion b = Quaternion::Euler(-40, 100, 5);

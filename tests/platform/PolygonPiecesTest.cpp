@@ -201,7 +201,9 @@ TEST(PolygonPieces, OutlinesOfEverySizeGivePiecesBox2DTakes) {
                         {-0.0002546162f, -0.0002506444f},   {-0.00257715001f, -0.00543395104f},
                         {-0.000178833987f, -0.0021145686f}, {0.000519041903f, -0.00123146025f},
                         {0.000354743213f, -0.000287235016f}, {0.00299494946f, -0.000769489678f}};
-    ExpectBox2DTakesEveryPiece(SplitIntoConvexPieces(found, kMaxCorners));
+    const Pieces foundPieces = SplitIntoConvexPieces(found, kMaxCorners);
+    EXPECT_FALSE(foundPieces.empty()) << "the collider would vanish";
+    ExpectBox2DTakesEveryPiece(foundPieces);
 
     // And outlines of random corners, star-shaped or tangled, from 0.1 mm to 1 km.
     std::uint64_t state = 12345;
@@ -223,7 +225,15 @@ TEST(PolygonPieces, OutlinesOfEverySizeGivePiecesBox2DTakes) {
             }
         }
         SCOPED_TRACE(round);
-        ExpectBox2DTakesEveryPiece(SplitIntoConvexPieces(outline, kMaxCorners), round % 2 == 0);
+        const bool simple = round % 2 == 0;
+        const Pieces pieces = SplitIntoConvexPieces(outline, kMaxCorners);
+        // Corners closer than the weld distance become one, so an outline
+        // under a centimetre across may rightly be welded away; a simple one of
+        // ten centimetres or more never is.
+        if (simple && size >= 0.1f) {
+            EXPECT_FALSE(pieces.empty()) << "an outline " << size << " across";
+        }
+        ExpectBox2DTakesEveryPiece(pieces, simple);
         if (HasFatalFailure()) return;
     }
 }

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -212,11 +218,14 @@ TEST_F(PreferencesTest, ReadsAHandWrittenStore) {
         "Stars":  {"type": "int",    "value": -120},
         "Volume": {"type": "float",  "value": 0.25},
         "Whole":  {"type": "float",  "value": 2},
+        "Largest": {"type": "float", "value": 3.4028235e38},
         "Name":   {"type": "string", "value": "Gr\u00fcff"}}})");
     const Preferences preferences(file_);
     EXPECT_EQ(preferences.GetInt("Stars"), -120);
     EXPECT_EQ(preferences.GetFloat("Volume"), 0.25f);
     EXPECT_EQ(preferences.GetFloat("Whole"), 2.f);
+    // The largest float as it is usually printed, a hair above it as a double.
+    EXPECT_EQ(preferences.GetFloat("Largest"), FLT_MAX);
     EXPECT_EQ(preferences.GetString("Name"), "Gr\xC3\xBC" "ff");
     EXPECT_FALSE(Log::Contains(LogLevel::Warning, "Preferences"));
 }
@@ -340,42 +349,356 @@ TEST_F(PreferencesTest, LoadReplacesUnsavedWritesWithTheFile) {
     EXPECT_FALSE(preferences.HasKey("extra"));
 }
 
-// A crash at any byte of the write leaves the previous store whole, and the
-// partial temporary file it leaves behind does not disturb the next start.
-TEST_F(PreferencesTest, SaveInterruptedMidWriteLeavesThePreviousStoreWhole) {
-    const std::vector<Entry> before = MixedEntries();
-    Preferences previous(file_);
-    Store(previous, before);
-    ASSERT_TRUE(previous.Save());
-    const std::string savedBytes = ReadFile(file_);
-    ASSERT_FALSE(savedBytes.empty());
+// ---------------------------------------------------------------- the save under faults
 
-    // The next store is longer than the last, so some cut points fall past its end.
-    const std::size_t cuts[] = {0, 1, 17, savedBytes.size() / 2, savedBytes.size() - 1, savedBytes.size(),
-                                savedBytes.size() * 3};
-    for (std::size_t cut : cuts) {
-        SCOPED_TRACE("interrupted after " + std::to_string(cut) + " bytes");
-        Preferences preferences(file_);
-        preferences.SetString("Sarma", "changed, then lost in the crash");
+// Hands every file-system call of the store on to the system and notes it. A
+// test can look at the disk before each call, make one call fail as a full or
+// broken disk would (EIO, nothing done), or stop the program at one call as a
+// phone that runs out of battery would: in a child process by killing it
+// there, or in this one by cutting off every call from there on.
+class WatchedCalls : public platform::PreferencesFileCalls {
+public:
+    struct Call {
+        std::string what;  // "open", "read", "write", "fsync", "close", "rename", "unlink"
+        std::string path;  // the file it works on; for a rename, the one renamed
+        std::string to;    // a rename's new name
+        bool changesDisk = false;  // opens to write or create, writes, renames, removes
+    };
+
+    // Runs before each call goes on; `index` counts the calls since Forget().
+    std::function<void(std::size_t index, const Call& call)> before;
+    std::optional<std::size_t> failAt;
+    std::optional<std::size_t> killAt;
+    // From this call on nothing reaches the disk, as after a kill there; only
+    // the files are closed, as the system closes a killed program's.
+    std::optional<std::size_t> cutAt;
+    std::size_t killAfterBytes = 0;  // of a write killed or cut at: what reaches the file first
+    // Flushes report success without waiting for the disk: what a later read
+    // sees is the same, only a power cut would tell.
+    bool skipFlushes = false;
+
+    const std::vector<Call>& calls() const { return calls_; }
+    void Forget() { calls_.clear(); }
+
+    int Open(const char* path, int flags, mode_t mode) override {
+        const bool changes = (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0;
+        if (Intercept({"open", path, {}, changes})) return -1;
+        const int fd = PreferencesFileCalls::Open(path, flags, mode);
+        if (fd >= 0) open_[fd] = path;
+        return fd;
+    }
+    ssize_t Read(int fd, void* buffer, std::size_t size) override {
+        if (Intercept({"read", PathOf(fd), {}, false})) return -1;
+        return PreferencesFileCalls::Read(fd, buffer, size);
+    }
+    ssize_t Write(int fd, const void* data, std::size_t size) override {
+        const auto lastBytes = [&] { PreferencesFileCalls::Write(fd, data, std::min(size, killAfterBytes)); };
+        if (Intercept({"write", PathOf(fd), {}, true}, lastBytes)) return -1;
+        return PreferencesFileCalls::Write(fd, data, size);
+    }
+    int Fsync(int fd) override {
+        if (Intercept({"fsync", PathOf(fd), {}, false})) return -1;
+        return skipFlushes ? 0 : PreferencesFileCalls::Fsync(fd);
+    }
+    int Close(int fd) override {
+        const bool fails = Intercept({"close", PathOf(fd), {}, false});
+        open_.erase(fd);
+        // A failing close still frees the descriptor, as the system's does.
+        const int result = PreferencesFileCalls::Close(fd);
+        if (!fails) return result;
+        errno = EIO;
+        return -1;
+    }
+    int Rename(const char* from, const char* to) override {
+        if (Intercept({"rename", from, to, true})) return -1;
+        return PreferencesFileCalls::Rename(from, to);
+    }
+    int Unlink(const char* path) override {
+        if (Intercept({"unlink", path, {}, true})) return -1;
+        return PreferencesFileCalls::Unlink(path);
+    }
+
+private:
+    // True when the call is to fail.
+    bool Intercept(Call call, const std::function<void()>& lastWords = {}) {
+        const std::size_t index = calls_.size();
+        calls_.push_back(std::move(call));
+        if (before) before(index, calls_.back());
+        if (killAt == index || cutAt == index) {
+            if (lastWords) lastWords();
+            if (killAt == index) ::raise(SIGKILL);
+            cut_ = true;
+        }
+        if (!cut_ && failAt != index) return false;
+        errno = EIO;
+        return true;
+    }
+    std::string PathOf(int fd) const {
+        const auto it = open_.find(fd);
+        return it == open_.end() ? "?" : it->second;
+    }
+
+    std::vector<Call> calls_;
+    std::map<int, std::string> open_;
+    bool cut_ = false;
+};
+
+// A store saved once, then changed and saved again, the second save watched.
+class PreferencesSaveTest : public PreferencesTest {
+protected:
+    // The store before the save under test, written afresh.
+    void SaveOldStore() {
+        Preferences old(file_);
+        old.DeleteAll();
+        Store(old, MixedEntries());
+        ASSERT_TRUE(old.Save());
+        oldBytes_ = ReadFile(file_);
+        ASSERT_FALSE(oldBytes_.empty());
+    }
+    // The change the save under test is to write; longer than the old store.
+    static void Change(Preferences& preferences) {
+        preferences.SetString("Sarma", "changed, then saved");
         preferences.SetInt("New", 1);
         for (int i = 0; i < 50; ++i) preferences.SetInt("padding" + std::to_string(i), i);
-        preferences.SetSaveInterruptForTest(cut);
-        EXPECT_FALSE(preferences.Save());
-
-        EXPECT_EQ(ReadFile(file_), savedBytes);
+    }
+    void ExpectOldStore() {
+        EXPECT_EQ(ReadFile(file_), oldBytes_);
         const Preferences restarted(file_);
-        ExpectHolds(restarted, before);
+        ExpectHolds(restarted, MixedEntries());
         EXPECT_FALSE(restarted.HasKey("New"));
     }
-    // Each crash left its temporary file; none of them was taken for the store.
-    EXPECT_GT(FileNamesIn(dir_).size(), 1u);
-    EXPECT_FALSE(Log::Contains(LogLevel::Warning, "Preferences"));
+    void ExpectNewStore() {
+        const Preferences restarted(file_);
+        EXPECT_EQ(restarted.GetString("Sarma"), "changed, then saved");
+        EXPECT_EQ(restarted.GetInt("New"), 1);
+    }
+    void ExpectOnlyTheStore() { EXPECT_EQ(FileNamesIn(dir_), std::set<std::string>{"preferences.json"}); }
 
-    // The seam is spent: the next save goes through and later starts see it.
-    Preferences resumed(file_);
-    resumed.SetInt("New", 2);
-    ASSERT_TRUE(resumed.Save());
-    EXPECT_EQ(Preferences(file_).GetInt("New"), 2);
+    // Loads the store through `watched`, changes it and saves it; `watched`
+    // sees the save's calls only, with what `arm` set on it after the load.
+    bool SaveChange(WatchedCalls& watched, const std::function<void(WatchedCalls&)>& arm = {}) {
+        Preferences preferences(file_, watched);
+        Change(preferences);
+        watched.Forget();
+        if (arm) arm(watched);
+        return preferences.Save();
+    }
+
+    // The calls of a save that goes through, and the place of the rename that
+    // puts the new store in place among them.
+    struct RecordedSave {
+        std::vector<WatchedCalls::Call> calls;
+        std::size_t rename;
+    };
+    RecordedSave RecordSave() {
+        SaveOldStore();
+        WatchedCalls watched;
+        EXPECT_TRUE(SaveChange(watched));
+        newBytes_ = ReadFile(file_);
+        RecordedSave save{watched.calls(), watched.calls().size()};
+        for (std::size_t i = 0; i < save.calls.size() && save.rename == save.calls.size(); ++i) {
+            if (save.calls[i].what == "rename" && save.calls[i].to == file_.string()) save.rename = i;
+        }
+        EXPECT_LT(save.rename, save.calls.size()) << "the save renames nothing over the store";
+        return save;
+    }
+
+    // Runs `run` in a child process, which is to be killed inside it.
+    static void RunKilled(const std::function<void()>& run) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            run();
+            ::_exit(0);  // the kill did not come
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child was not killed";
+    }
+
+    std::string oldBytes_;
+    std::string newBytes_;
+};
+
+// Until the rename the old store is there byte for byte, and the only file
+// the save writes is a temporary file of its own beside the store.
+TEST_F(PreferencesSaveTest, ReplacesTheStoreOnlyByRenamingANewFileOverIt) {
+    SaveOldStore();
+    std::string temp;
+    bool renamed = false;
+    const auto watch = [&](std::size_t, const WatchedCalls::Call& call) {
+        if (renamed) return;
+        EXPECT_EQ(ReadFile(file_), oldBytes_) << "the store changed before the " << call.what << " of " << call.path;
+        if (call.what == "rename" && call.to == file_.string()) {
+            EXPECT_EQ(call.path, temp) << "renamed over the store";
+            renamed = true;
+            return;
+        }
+        if (!call.changesDisk) return;
+        if (temp.empty()) temp = call.path;
+        EXPECT_EQ(call.path, temp) << call.what << " before the rename";
+        EXPECT_NE(call.path, file_.string()) << call.what << " of the store itself before the rename";
+    };
+
+    WatchedCalls watched;
+    ASSERT_TRUE(SaveChange(watched, [&](WatchedCalls& w) { w.before = watch; }));
+
+    EXPECT_TRUE(renamed) << "the new store was not renamed into place";
+    EXPECT_EQ(fs::path(temp).parent_path(), file_.parent_path()) << temp;  // one file system for the rename
+    ExpectNewStore();
+    ExpectOnlyTheStore();
+}
+
+// A call that fails, as on a full or broken disk: up to the rename the save
+// reports the failure, takes its temporary file away and the old store reads
+// as before; after it, the new store is in place.
+TEST_F(PreferencesSaveTest, AFailureAtAnyCallLeavesTheOldStoreReadable) {
+    const auto [calls, rename] = RecordSave();
+
+    for (std::size_t at = 0; at < calls.size(); ++at) {
+        SCOPED_TRACE("the " + calls[at].what + " of " + calls[at].path + " fails");
+        SaveOldStore();
+        Log::Clear();
+        WatchedCalls watched;
+        const bool saved = SaveChange(watched, [at](WatchedCalls& w) { w.failAt = at; });
+
+        if (at <= rename) {
+            EXPECT_FALSE(saved);
+            EXPECT_TRUE(Log::Contains(LogLevel::Error, file_.string()));
+            ExpectOldStore();
+        } else {
+            EXPECT_TRUE(saved);  // only making the rename itself durable failed
+            ExpectNewStore();
+        }
+        ExpectOnlyTheStore();
+    }
+}
+
+// A process killed at any call of the save, or partway through its write,
+// leaves the old store whole (or, once renamed, the new one); the next start
+// reads it and removes the temporary file the killed save left.
+TEST_F(PreferencesSaveTest, AKilledSaveLeavesAWholeStoreAndTheNextStartClearsUp) {
+    const auto [calls, rename] = RecordSave();
+
+    struct Kill {
+        std::size_t at;
+        std::size_t bytes;  // of the write
+    };
+    std::vector<Kill> kills;
+    for (std::size_t at = 0; at < calls.size(); ++at) {
+        kills.push_back({at, 0});
+        if (calls[at].what != "write") continue;
+        for (std::size_t bytes : {std::size_t{1}, std::size_t{17}, newBytes_.size() / 2, newBytes_.size() - 1,
+                                  newBytes_.size()}) {
+            kills.push_back({at, bytes});
+        }
+    }
+    for (const Kill& kill : kills) {
+        SCOPED_TRACE("killed at the " + calls[kill.at].what + " of " + calls[kill.at].path + " after " +
+                     std::to_string(kill.bytes) + " bytes");
+        SaveOldStore();
+        Log::Clear();
+        RunKilled([&] {
+            WatchedCalls watched;
+            SaveChange(watched, [&kill](WatchedCalls& w) {
+                w.killAt = kill.at;
+                w.killAfterBytes = kill.bytes;
+            });
+        });
+
+        if (kill.at <= rename) {
+            ExpectOldStore();
+        } else {
+            EXPECT_EQ(ReadFile(file_), newBytes_);
+            ExpectNewStore();
+        }
+        ExpectOnlyTheStore();
+        EXPECT_FALSE(Log::Contains(LogLevel::Warning, "Preferences"));
+    }
+}
+
+// Runs of the game stopped while they save, one after another, each starting
+// where the last one left off: however many, no temporary file piles up. (One
+// process plays every run, cut off where the kill would come; the killed
+// child processes above show that a real kill leaves the same.)
+TEST_F(PreferencesSaveTest, AThousandKilledSavesLeaveNoTemporaryFileBehind) {
+    const auto [calls, rename] = RecordSave();
+    SaveOldStore();
+
+    int lastWhole = -1;  // the last run whose save was renamed into place
+    for (int run = 0; run < 1000; ++run) {
+        const std::size_t at = static_cast<std::size_t>(run) % calls.size();
+        {
+            WatchedCalls watched;
+            Preferences preferences(file_, watched);  // the run's start
+            preferences.SetInt("run", run);
+            watched.Forget();
+            watched.cutAt = at;
+            watched.killAfterBytes = static_cast<std::size_t>(run) % oldBytes_.size();
+            watched.skipFlushes = true;  // a thousand of them only test the disk's patience
+            preferences.Save();
+        }
+        if (at > rename) lastWhole = run;
+        ASSERT_LE(FileNamesIn(dir_).size(), 2u) << "after run " << run;  // the store and this run's leftover
+    }
+
+    const Preferences next(file_);
+    ExpectOnlyTheStore();
+    ExpectHolds(next, MixedEntries());
+    EXPECT_EQ(next.GetInt("run", -1), lastWhole);
+}
+
+// Loading removes what saves of this store left, and nothing else: not the
+// store, not another program's save in progress, not files that only look alike.
+TEST_F(PreferencesSaveTest, LoadingRemovesOnlyTheStoresOwnLeftovers) {
+    SaveOldStore();
+    // No process can have these ids (Linux gives out ids below 2^22).
+    const std::string ended = "4194304";
+    const std::string own = std::to_string(::getpid());
+    const std::set<std::string> leftovers{
+        "preferences.json." + ended + ".0.tmp",
+        "preferences.json." + ended + ".12.tmp",
+        "preferences.json.99999999999.0.tmp",
+        "preferences.json." + own + ".3.tmp",
+    };
+    const std::set<std::string> others{
+        "preferences.json.1.0.tmp",  // process 1 is always running: its save may be under way
+        "preferences.json.tmp",
+        "preferences.json..0.tmp",
+        "preferences.json." + ended + ".tmp",
+        "preferences.json." + ended + ".0.tmp.bak",
+        "preferences.json.-5.0.tmp",
+        "preferences.json." + ended + ".x.tmp",
+        "preferences.json." + ended + ".0.TMP",
+        "preferences.json.unreadable",
+        "other.json." + ended + ".0.tmp",
+        "xpreferences.json." + ended + ".0.tmp",
+        "target.txt",
+    };
+    for (const std::string& name : leftovers) WriteFile(dir_ / name, "{\"version\":1,");
+    for (const std::string& name : others) WriteFile(dir_ / name, "keep");
+    // A folder and a link of the pattern are not files a save writes.
+    fs::create_directory(dir_ / ("preferences.json." + ended + ".1.tmp"));
+    WriteFile(dir_ / ("preferences.json." + ended + ".1.tmp") / "inside", "keep");
+    fs::create_symlink(dir_ / "target.txt", dir_ / ("preferences.json." + ended + ".2.tmp"));
+
+    WatchedCalls watched;
+    const Preferences loaded(file_, watched);
+
+    ExpectHolds(loaded, MixedEntries());
+    EXPECT_EQ(ReadFile(file_), oldBytes_);
+    std::set<std::string> removed;
+    for (const WatchedCalls::Call& call : watched.calls()) {
+        if (call.what == "unlink") removed.insert(fs::path(call.path).filename().string());
+        EXPECT_TRUE(call.what == "unlink" || !call.changesDisk) << call.what << " " << call.path;
+    }
+    EXPECT_EQ(removed, leftovers);
+    std::set<std::string> kept = others;
+    kept.insert({"preferences.json", "preferences.json." + ended + ".1.tmp", "preferences.json." + ended + ".2.tmp"});
+    EXPECT_EQ(FileNamesIn(dir_), kept);
+    EXPECT_EQ(ReadFile(dir_ / "target.txt"), "keep");
+    EXPECT_TRUE(Log::Contains(LogLevel::Info, "removed 4 temporary file"));
+    EXPECT_FALSE(Log::Contains(LogLevel::Warning, "Preferences"));
 }
 
 TEST_F(PreferencesTest, FailedSaveLeavesNoTemporaryFile) {
@@ -435,6 +758,12 @@ TEST_F(PreferencesTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         {"int too big", R"({"version":1,"entries":{"k":{"type":"int","value":2147483648}}})"},
         {"int too small", R"({"version":1,"entries":{"k":{"type":"int","value":-2147483649}}})"},
         {"float that is text", R"({"version":1,"entries":{"k":{"type":"float","value":"fast"}}})"},
+        // Numbers no float can hold: refused, not read as infinity.
+        {"float beyond the largest float", R"({"version":1,"entries":{"k":{"type":"float","value":3.5e38}}})"},
+        {"float below the lowest float", R"({"version":1,"entries":{"k":{"type":"float","value":-1e39}}})"},
+        {"float beyond any number", R"({"version":1,"entries":{"k":{"type":"float","value":1e400}}})"},
+        {"float integer beyond the largest float",
+         R"({"version":1,"entries":{"k":{"type":"float","value":)" + std::string(40, '9') + "}}}"},
         {"string that is a number", R"({"version":1,"entries":{"k":{"type":"string","value":5}}})"},
     };
     for (const Case& c : cases) {

@@ -14,6 +14,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Harness.h"
+#include "platform/LayerMask.h"
 #include "platform/Physics.h"
 #include "platform/Physics2D.h"
 #include "platform/PolygonCollider2D.h"
@@ -139,6 +140,18 @@ TEST(Raycast2D, SwitchedOffCollidersAreNotHitAndMovedOnesAreHitWhereTheyNowAre) 
     EXPECT_NEAR(hit.distance, 6.5f, 1e-4f);
 }
 
+TEST(Raycast2D, RaysPassThroughTheIgnoreRaycastLayerUnlessAskedFor) {
+    Harness h;
+    h.engine().scenes().Add("Rays", 0, Build2D);
+    ASSERT_TRUE(h.LoadScene("Rays"));
+    h.RunFrames(1);
+    EXPECT_EQ(h.engine().layers().LayerToName(kIgnoreRaycastLayer), "Ignore Raycast");
+    EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), kIgnoreRaycastLayer);
+    GameObject::Find("Near")->layer = kIgnoreRaycastLayer;
+    EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}).collider->gameObject().name, "Mid");
+    EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}, kInf, kAll).collider->gameObject().name, "Near");
+}
+
 // ---------------------------------------------------------------- 3D rays through the screen
 
 // A camera at z = -10 looking along +z; a box at the origin and one behind
@@ -199,6 +212,13 @@ TEST_F(ScreenRays, MaxDistanceLayerMaskAndSwitchedOffBoxes) {
     ASSERT_TRUE(Tap({0, 0, 0}, hit));
     EXPECT_EQ(NameOf(hit), "Back");
     front->GetComponent<BoxCollider>()->SetEnabled(true);
+    // Rays pass through "Ignore Raycast" unless their mask names it.
+    front->layer = kIgnoreRaycastLayer;
+    ASSERT_TRUE(Physics::Raycast(Camera::main()->ScreenPointToRay({540, 960, 0}), hit));
+    EXPECT_EQ(NameOf(hit), "Back");
+    ASSERT_TRUE(Tap({0, 0, 0}, hit, 1e30f, kAll));
+    EXPECT_EQ(NameOf(hit), "Front");
+    front->layer = kNearLayer;
     GameObject::Find("Back")->SetActive(false);
     front->SetActive(false);
     EXPECT_FALSE(Tap({0, 0, 0}, hit));

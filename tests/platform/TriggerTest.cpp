@@ -38,6 +38,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/World.h"
+#include "tests/ParamNames.h"
 
 namespace {
 
@@ -321,6 +322,10 @@ struct TriggerFlags {
     bool touch;
 };
 
+void PrintTo(const TriggerFlags& c, std::ostream* out) {
+    *out << "A " << (c.a ? "trigger" : "solid") << ", B " << (c.b ? "trigger" : "solid");
+}
+
 class TriggerFlagPairs : public Triggers, public ::testing::WithParamInterface<TriggerFlags> {};
 
 TEST_P(TriggerFlagPairs, AtLeastOneSideMustBeATrigger) {
@@ -334,7 +339,8 @@ TEST_P(TriggerFlagPairs, AtLeastOneSideMustBeATrigger) {
 
 INSTANTIATE_TEST_SUITE_P(Triggers, TriggerFlagPairs,
                          ::testing::Values(TriggerFlags{true, true, true}, TriggerFlags{true, false, true},
-                                           TriggerFlags{false, true, true}, TriggerFlags{false, false, false}));
+                                           TriggerFlags{false, true, true}, TriggerFlags{false, false, false}),
+                         test_names::FromPrinted{});
 
 TEST_F(Triggers, CollidersOfOneObjectNeverTouchEachOtherButEachPairsWithOthers) {
     GameObject* other = nullptr;
@@ -653,6 +659,66 @@ INSTANTIATE_TEST_SUITE_P(Triggers, SelfSwitchOff, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& param) {
                              return std::string(param.param ? "ShotMovesIn" : "EnemyMovesIn");
                          });
+
+// An object that leaves one trigger and reaches another in the same frame
+// hears the exit first, and so do the two triggers: what a side heard last is
+// what it touches now (the plane ends its repeating damage on an exit).
+struct HandOverCase {
+    const char* name;
+    bool moverMoves;    // else the two triggers move, the object stays
+    bool moverFirst;    // made before the triggers, so its pairs come in another order
+    bool moverTrigger;  // the object's collider is the trigger, the others are solid
+};
+
+void PrintTo(const HandOverCase& c, std::ostream* out) { *out << c.name; }
+
+class HandOver : public Triggers, public ::testing::WithParamInterface<HandOverCase> {};
+
+TEST_P(HandOver, TheExitFromTheFirstComesBeforeTheEnterOfTheSecondOnBothSides) {
+    const HandOverCase& c = GetParam();
+    GameObject* mover = nullptr;
+    GameObject* first = nullptr;
+    GameObject* second = nullptr;
+    Build([&](World& w) {
+        const auto makeMover = [&] {
+            mover = &Make(w, "Mover");
+            AddCollider(*mover, Circle(0.3f), c.moverTrigger);
+        };
+        if (c.moverFirst) makeMover();
+        first = &Make(w, "First");
+        AddCollider(*first, Box(1, 1), !c.moverTrigger);
+        second = &Make(w, "Second", {{4, 0}});
+        AddCollider(*second, Box(1, 1), !c.moverTrigger);
+        if (!c.moverFirst) makeMover();
+    });
+    ASSERT_EQ(Frame(), Both("Enter", "First", "Mover"));
+
+    if (c.moverMoves) {
+        MoveTo(*mover, {4, 0});
+    } else {
+        MoveTo(*first, {-4, 0});
+        MoveTo(*second, {0, 0});
+    }
+    h.RunFrames(1);
+    const Lines lines = std::exchange(log, {});  // in call order
+
+    ASSERT_EQ(lines.size(), 4u) << ::testing::PrintToString(lines);
+    const auto at = [&lines](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) - lines.begin();
+    };
+    EXPECT_LT(at("Mover.Exit(First)"), at("Mover.Enter(Second)")) << ::testing::PrintToString(lines);
+    EXPECT_LT(at("First.Exit(Mover)"), at("Second.Enter(Mover)")) << ::testing::PrintToString(lines);
+    EXPECT_EQ(Frame(2), Lines{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Triggers, HandOver,
+    ::testing::Values(HandOverCase{"ObjectMoves", true, false, false},
+                      HandOverCase{"ObjectMadeFirstMoves", true, true, false},
+                      HandOverCase{"TriggersMove", false, false, false},
+                      HandOverCase{"TriggersMadeLaterMove", false, true, false},
+                      HandOverCase{"TriggerObjectMovesBetweenSolids", true, false, true}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Triggers, AComponentSwitchingItsObjectOffStopsTheCallsToTheComponentsAfterIt) {
     GameObject* visitor = nullptr;

@@ -9,6 +9,7 @@
 
 #include "platform/XmlDocument.h"
 #include "platform/XmlElement.h"
+#include "tests/ParamNames.h"
 
 namespace {
 
@@ -261,7 +262,8 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"unclosed comment", "<a><!-- x</a>", 1, 4, "comment"},
         MalformedCase{"broken closing tag", "<a></a", 1, 4, "malformed closing tag"},
         MalformedCase{"unclosed declaration", "<?xml version='1.0'\n<a/>", 1, 1, "declaration"},
-        MalformedCase{"stray < after root", "<a></a><", 1, 8, "starts no valid tag"}));
+        MalformedCase{"stray < after root", "<a></a><", 1, 8, "starts no valid tag"}),
+                         test_names::FromPrinted{});
 
 TEST(XmlTest, EveryTruncationOfADocumentIsAnErrorNotACrash) {
     const std::string full =
@@ -335,6 +337,34 @@ TEST(XmlTest, ReadsABigDocument) {
     ASSERT_FALSE(failed.ok());
     EXPECT_EQ(failed.error.line, kStrings + 3);
     EXPECT_EQ(failed.error.column, 1);
+}
+
+TEST(XmlTest, AnElementWithTensOfThousandsOfAttributesLoadsAndARepeatAmongThemIsFound) {
+    constexpr int kAttributes = 80000;
+    std::string text = "<r>\n<e";
+    for (int i = 0; i < kAttributes; ++i) text += " a" + std::to_string(i) + "='" + std::to_string(i) + "'";
+    const std::string tail = "/>\n</r>";
+
+    const XmlParseResult result = XmlDocument::Parse(text + tail);
+    ASSERT_TRUE(result.ok()) << result.error.message;
+    const XmlElement::AttributeList& attributes = result.document->Root().Children().at(0).Attributes();
+    ASSERT_EQ(attributes.size(), static_cast<std::size_t>(kAttributes));
+    EXPECT_EQ(attributes.front(), (std::pair<std::string, std::string>{"a0", "0"}));
+    EXPECT_EQ(attributes[41234], (std::pair<std::string, std::string>{"a41234", "41234"}));
+    EXPECT_EQ(attributes.back(), (std::pair<std::string, std::string>{"a79999", "79999"}));
+
+    // The same name again as the very last attribute, far from the first one.
+    const XmlParseResult repeated = XmlDocument::Parse(text + " a17='again'" + tail);
+    ASSERT_FALSE(repeated.ok());
+    EXPECT_EQ(repeated.error.line, 2);
+    EXPECT_EQ(repeated.error.column, 1);
+    EXPECT_NE(repeated.error.message.find("\"a17\" appears twice in <e>"), std::string::npos)
+        << repeated.error.message;
+
+    // Siblings may use the same names: the check is per element.
+    const XmlParseResult siblings = XmlDocument::Parse("<r><e a='1' b='2'/><e a='3' b='4'/></r>");
+    ASSERT_TRUE(siblings.ok()) << siblings.error.message;
+    EXPECT_EQ(siblings.document->Root().Children().at(1).Attribute("a"), "3");
 }
 
 }  // namespace
