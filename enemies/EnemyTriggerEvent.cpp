@@ -1,15 +1,14 @@
 #include "enemies/EnemyTriggerEvent.h"
 
-#include "core/TovikPlane.h"
+#include "core/TagsAndLayers.h"
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
 
 namespace gw {
 
 void EnemyTriggerEvent::OnTriggerEnter2D(platform::Collider2D& other) {
-    static const platform::Name mainGunShot{kTagPlayerBullet};
     platform::GameObject& shot = other.gameObject();
-    if (!shot.CompareTag(mainGunShot)) return;
+    if (!shot.CompareTag(kTags.playerBullet)) return;
     gameObject().SetActive(false);
     shot.SetActive(false);
 }

@@ -2,10 +2,10 @@
 
 #include <initializer_list>
 
-#include "core/LevelGenerator.h"
-#include "core/SoundManager.h"
-#include "core/SoundManager_ComicScene.h"
-#include "core/TovikPlane.h"
+#include "core/stage/LevelGenerator.h"
+#include "core/sound/SoundManager.h"
+#include "core/sound/SoundManager_ComicScene.h"
+#include "core/plane/TovikPlane.h"
 #include "platform/Animation.h"
 #include "platform/AudioSource.h"
 #include "platform/BoxCollider.h"
@@ -214,7 +214,7 @@ void LogoGlow::MineExplode() {
 void LogoGlow::JetPackDeath() {
     StopSource(SourceOn(Up(transform(), 3)));
     // Its beam stops hurting the plane, if a plane is there (not in the tutorial's comic, say).
-    if (TovikPlane* plane = TovikPlane::Instance()) plane->continuousDamage = false;
+    if (TovikPlane* plane = TovikPlane::Instance()) plane->EndContinuousDamage();
     if (Transform* beam = Child(Child(&transform(), 0), kJetPackBeamChild)) beam->gameObject().SetActive(false);
 }
 

@@ -10,8 +10,7 @@ void LightningBolt::Start() {
     // Each renderer owns its material: the seed is this bolt's alone.
     platform::Material* material = effects::RendererMaterial(gameObject());
     if (material == nullptr) return;
-    static const platform::Name seed{kStartSeed};
-    material->SetFloat(seed, platform::Random::value() * kSeedRange);
+    material->SetFloat(kStartSeedName, platform::Random::value() * kSeedRange);
 }
 
 }  // namespace gw

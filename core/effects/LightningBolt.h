@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Behaviour.h"
+#include "platform/Name.h"
 
 namespace gw {
 
@@ -13,5 +14,7 @@ public:
 
     void Start() override;
 };
+
+inline const platform::Name kStartSeedName{LightningBolt::kStartSeed};
 
 }  // namespace gw

@@ -5,17 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "content/Layers.h"
 #include "content/sound/SoundService.h"
-#include "core/LevelGenerator.h"
-#include "core/SoundManager.h"
-#include "core/SoundManager_ComicScene.h"
-#include "core/TovikPlane.h"
+#include "core/TagsAndLayers.h"
+#include "core/plane/TovikPlane.h"
+#include "core/sound/SoundManager.h"
+#include "core/sound/SoundManager_ComicScene.h"
+#include "core/stage/LevelGenerator.h"
+#include "enemies/EnemyDamage.h"
 #include "enemies/LogoGlow.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
 #include "platform/BoxCollider.h"
+#include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -397,15 +401,28 @@ TEST_F(LogoGlowTest, AJetpackGoblinsDeathStopsItsBuzzItsBeamAndTheLaserDamageOnT
     Ref<gw::TovikPlane> plane;
     Load([&](World& w) {
         jetpack = JetPack::Build(w, 5);
-        plane = &w.Create("TovikPlaneGameplayHOLDER").AddComponent<gw::TovikPlane>();
+        GameObject& holder = w.Create("TovikPlaneGameplayHOLDER");
+        holder.layer = content::LayerIndex(content::kLayerPlayer);
+        holder.AddComponent<platform::BoxCollider2D>().SetSize({1.0f, 1.0f});
+        plane = &holder.AddComponent<gw::TovikPlane>();
+        // An enemy laser across the plane.
+        GameObject& laser = w.Create("EnemyLaser");
+        laser.layer = content::LayerIndex(content::kLayerEnemyBullet);
+        laser.tag = Name(gw::kTagLaser);
+        laser.AddComponent<platform::BoxCollider2D>().SetSize({0.5f, 4.0f});
+        laser.AddComponent<gw::EnemyDamage>().damage = 1;
     });
+    h().RunFrames(2);
     ASSERT_TRUE(jetpack.buzz->isPlaying());
-    plane->continuousDamage = true;
+    ASSERT_TRUE(plane->continuousDamage());
+    const int health = gw::TovikPlane::health;
 
     Fire(*jetpack.death, LogoGlow::kJetPackDeath);
     EXPECT_FALSE(jetpack.buzz->isPlaying());
-    EXPECT_FALSE(plane->continuousDamage);
+    EXPECT_FALSE(plane->continuousDamage());
     EXPECT_FALSE(jetpack.beam->activeSelf());
+    h().Run(1.0f);
+    EXPECT_EQ(gw::TovikPlane::health, health) << "the laser still touching hurts no more";
 }
 
 TEST_F(LogoGlowTest, AJetpackGoblinsDeathWithoutAPlaneOrABeamDoesTheRest) {

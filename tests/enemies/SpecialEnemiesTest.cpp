@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/Layers.h"
-#include "core/TovikPlane.h"
+#include "core/plane/TovikPlane.h"
 #include "enemies/AirLavirint.h"
 #include "enemies/AnimEvents.h"
 #include "enemies/Enemy.h"
