@@ -1,11 +1,12 @@
 #include "enemies/LogoGlow.h"
 
-#include <initializer_list>
+#include <string>
 
-#include "core/stage/LevelGenerator.h"
+#include "core/plane/TovikPlane.h"
 #include "core/sound/SoundManager.h"
 #include "core/sound/SoundManager_ComicScene.h"
-#include "core/plane/TovikPlane.h"
+#include "core/stage/LevelGenerator.h"
+#include "enemies/Homming.h"
 #include "platform/Animation.h"
 #include "platform/AudioSource.h"
 #include "platform/BoxCollider.h"
@@ -114,6 +115,7 @@ void LogoGlow::Methods(platform::MethodTable<LogoGlow>& table) {
         .Add(kStopBombBroken, &LogoGlow::StopBombBroken)
         .Add(kDestroyEnemy, &LogoGlow::DestroyEnemy)
         .Add(kDestroyEnemyKamikaze, &LogoGlow::DestroyEnemyKamikaze)
+        .Add(kDeactivateKamikaza, &LogoGlow::DeactivateKamikaza)
         .Add(kMineExplode, &LogoGlow::MineExplode)
         .Add(kJetPackDeath, &LogoGlow::JetPackDeath)
         .Add(kHommingParent, &LogoGlow::HommingParent)
@@ -189,7 +191,8 @@ void LogoGlow::GoblinMaceSwinging() { StartIfIdle(SourceOn(transform().parent())
 
 void LogoGlow::GoblinJetpackTesla() {
     // Only while the goblin it belongs to is still there.
-    if (!Active(transform().Find(kJetPackHip))) return;
+    static const std::string goblin = std::string(kJetpack) + "/" + kJetpackHolder + "/" + kJetPackHip;
+    if (!Active(transform().Find(goblin))) return;
     Restart(SourceOn(transform().parent()));
 }
 
@@ -205,6 +208,13 @@ void LogoGlow::DestroyEnemy() { platform::Destroy(gameObject()); }
 
 void LogoGlow::DestroyEnemyKamikaze() {
     if (Transform* parent = transform().parent()) platform::Destroy(parent->gameObject());
+}
+
+void LogoGlow::DeactivateKamikaza() {
+    Transform* parent = transform().parent();
+    if (auto* homing = parent != nullptr ? parent->gameObject().GetComponent<Homming>() : nullptr) {
+        homing->SetEnabled(false);
+    }
 }
 
 void LogoGlow::MineExplode() {

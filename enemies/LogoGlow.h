@@ -48,6 +48,7 @@ public:
     // ----- enemy hierarchy
     static constexpr const char* kDestroyEnemy = "DestroyEnemy";
     static constexpr const char* kDestroyEnemyKamikaze = "DestroyEnemyKamikaze";
+    static constexpr const char* kDeactivateKamikaza = "DeactivateKamikaza";
     static constexpr const char* kMineExplode = "MineExplode";
     static constexpr const char* kJetPackDeath = "JetPackDeath";
     static constexpr const char* kHommingParent = "HommingParent";
@@ -59,7 +60,10 @@ public:
     static constexpr const char* kTutorialCompletedKey = "TutorialCompleted";
     static constexpr const char* kSkipText = "SkipText";
     static constexpr const char* kBlackBackground = "BlackBackground";
-    static constexpr const char* kJetPackHip = "EnemyJetpack/AnimationHolder/JetPackHip";
+    // The jetpack goblin, at <jetpack>/<holder>/<goblin> below the relay that buzzes for it.
+    static constexpr const char* kJetpack = "EnemyJetpack";
+    static constexpr const char* kJetpackHolder = "AnimationHolder";
+    static constexpr const char* kJetPackHip = "JetPackHip";
     static constexpr const char* kHelicopterMissile = "HommingMissile";
     static constexpr const char* kMineDeathClip = "Death";
     // The carried rocket or long bullet is this child of its holder; the
@@ -103,6 +107,7 @@ public:
 
     void DestroyEnemy();
     void DestroyEnemyKamikaze();
+    void DeactivateKamikaza();
     void MineExplode();
     void JetPackDeath();
     void HommingParent();

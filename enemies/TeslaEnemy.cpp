@@ -1,5 +1,7 @@
 #include "enemies/TeslaEnemy.h"
 
+#include <string>
+
 #include "platform/Animation.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -9,7 +11,8 @@ namespace gw {
 
 namespace {
 
-platform::GameObject* Head(const platform::Transform& goblin, const char* path) {
+platform::GameObject* Head(const platform::Transform& goblin, const char* side) {
+    const std::string path = std::string(side) + "/" + TeslaEnemy::kHeadHolder + "/" + TeslaEnemy::kHead;
     platform::Transform* found = goblin.Find(path);
     return found != nullptr ? &found->gameObject() : nullptr;
 }
@@ -22,8 +25,8 @@ bool Present(const platform::Ref<platform::GameObject>& head) {
 }  // namespace
 
 void TeslaEnemy::Start() {
-    LeftPlane = Head(transform(), kLeftHead);
-    RightPlane = Head(transform(), kRightHead);
+    LeftPlane = Head(transform(), kLeftSide);
+    RightPlane = Head(transform(), kRightSide);
     headsFound_ = LeftPlane && RightPlane;
     if (!headsFound_) platform::Log::Warning("tesla goblin \"" + gameObject().name + "\" is missing a head");
 }

@@ -13,8 +13,11 @@ namespace gw {
 // clip of the head it lost, once. Both lost in one frame count as the left.
 class TeslaEnemy : public platform::Behaviour {
 public:
-    static constexpr const char* kLeftHead = "EnemyTeslaHeadLeft/AnimationHolder/RocketKamikazeHolder";
-    static constexpr const char* kRightHead = "EnemyTeslaHeadRight/AnimationHolder/RocketKamikazeHolder";
+    // Each head is found at <side>/<holder>/<head> below the goblin.
+    static constexpr const char* kLeftSide = "EnemyTeslaHeadLeft";
+    static constexpr const char* kRightSide = "EnemyTeslaHeadRight";
+    static constexpr const char* kHeadHolder = "AnimationHolder";
+    static constexpr const char* kHead = "RocketKamikazeHolder";
     static constexpr const char* kDeathLeftClip = "TeslaDeathLeft";
     static constexpr const char* kDeathRightClip = "TeslaDeathRight";
 

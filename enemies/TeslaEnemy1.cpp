@@ -1,5 +1,6 @@
 #include "enemies/TeslaEnemy1.h"
 
+#include <string>
 #include <vector>
 
 #include "enemies/Enemy.h"
@@ -19,7 +20,8 @@ namespace {
 
 GameObject* PlaneUnder(const platform::Transform& pair, int child) {
     if (child >= pair.childCount()) return nullptr;
-    platform::Transform* found = pair.GetChild(child).Find(TeslaEnemy1::kPlanePath);
+    static const std::string path = std::string(TeslaEnemy1::kPlaneHolder) + "/" + TeslaEnemy1::kPlane;
+    platform::Transform* found = pair.GetChild(child).Find(path);
     return found != nullptr ? &found->gameObject() : nullptr;
 }
 

@@ -25,7 +25,9 @@ namespace gw {
 // it shows.
 class TeslaEnemy1 : public platform::Behaviour {
 public:
-    static constexpr const char* kPlanePath = "AnimationHolder/EnemiePlane";
+    // Each plane is found at <holder>/<plane> below its child of the pair.
+    static constexpr const char* kPlaneHolder = "AnimationHolder";
+    static constexpr const char* kPlane = "EnemiePlane";
     // Out of every view.
     static constexpr platform::Vector3 kParked{555.0f, 555.0f, 555.0f};
 

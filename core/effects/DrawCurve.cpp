@@ -60,7 +60,9 @@ platform::Routine DrawCurve::Test() {
         if (const platform::GameObject* to = end.Get()) {
             const Vector3 up = to->transform().position() - t.position();
             // At the end itself there is no way to face: it keeps its last turn.
-            if (std::hypot(up.x, up.y) > 1e-6f) t.SetRotation(platform::Quaternion::LookRotation(Vector3::forward(), up));
+            if (std::hypot(up.x, up.y) > 1e-6f) {
+                t.SetRotation(platform::Quaternion::LookRotation(Vector3::forward(), up));
+            }
         }
         co_await platform::Seconds{kMarkerStep};
     }

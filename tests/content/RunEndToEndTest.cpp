@@ -141,8 +141,9 @@ TEST_F(RunEndToEndTest, AScriptedRunFliesUsesAWeaponMeetsItsBossAndGoesOnToStage
     EXPECT_FLOAT_EQ(timeScale(), 1.0f) << "the finger is still down";
 
     // The test beats the boss by name, as a boss part would; the guns are
-    // stopped so that no kill muddles the bonus.
+    // stopped and the sky cleared so that no kill or pick-up muddles the bonus.
     plane.isShooting = false;
+    ClearTheSky();
     h.RunFrames(2);
     const int scoreBefore = TovikPlane::score;
     builder.currentBoss->SendMessage("Die");

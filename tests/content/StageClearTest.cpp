@@ -103,7 +103,9 @@ TEST_F(StageClearTest, ARunReachesItsBossClearsTheStageAndGoesOnToStageTwo) {
     EXPECT_FLOAT_EQ(boss.transform().position().z, -19.5f);
 
     // The test beats the boss, by name as a boss part would.
-    plane.isShooting = false;  // no kill of the waves muddles the bonus
+    // No kill or pick-up muddles the bonus: the plane stops firing and the sky is cleared.
+    plane.isShooting = false;
+    ClearTheSky();
     h.RunFrames(2);
     const int scoreBefore = TovikPlane::score;
     builder.currentBoss->SendMessage("Die");

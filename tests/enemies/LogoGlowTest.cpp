@@ -13,6 +13,7 @@
 #include "core/sound/SoundManager_ComicScene.h"
 #include "core/stage/LevelGenerator.h"
 #include "enemies/EnemyDamage.h"
+#include "enemies/Homming.h"
 #include "enemies/LogoGlow.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
@@ -352,6 +353,22 @@ TEST_F(LogoGlowTest, DestroyEventsRemoveTheirOwnObjectOrTheParent) {
     Fire(lonely, LogoGlow::kDestroyEnemyKamikaze);
     h().RunFrames(1);
     EXPECT_EQ(h().world().Find("Lonely"), &lonely.gameObject());
+}
+
+TEST_F(LogoGlowTest, ADyingKamikazeStopsSteering) {
+    Ref<gw::Homming> steering;
+    Ref<LogoGlow> body;
+    Load([&](World& w) {
+        GameObject& kamikaze = w.Create("Kamikaze");
+        steering = &kamikaze.AddComponent<gw::Homming>();
+        body = &w.Create("AnimationHolder", &kamikaze.transform()).AddComponent<LogoGlow>();
+    });
+    ASSERT_TRUE(steering->enabled());
+    Fire(*body, LogoGlow::kDeactivateKamikaza);
+    EXPECT_FALSE(steering->enabled());
+    // Nothing to stop above a relay at the root, or above one whose parent does not steer.
+    Fire(Relay("Lonely"), LogoGlow::kDeactivateKamikaza);
+    Fire(Relay("Passenger", &body->transform()), LogoGlow::kDeactivateKamikaza);
 }
 
 TEST_F(LogoGlowTest, AMineExplodesByPlayingItsDeath) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/Layers.h"
+#include "core/plane/PlaneManager.h"
 #include "core/plane/TovikPlane.h"
 #include "enemies/AirLavirint.h"
 #include "enemies/AnimEvents.h"
@@ -14,8 +15,10 @@
 #include "enemies/EnemyInstance.h"
 #include "enemies/EnemyTriggerEvent.h"
 #include "enemies/FireBallPosition.h"
+#include "enemies/TargetPlane.h"
 #include "enemies/TeslaEnemy.h"
 #include "enemies/TeslaEnemy1.h"
+#include "enemies/TurnToward.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
 #include "platform/AnimationCurve.h"
@@ -23,6 +26,7 @@
 #include "platform/EdgeCollider2D.h"
 #include "platform/GameObject.h"
 #include "platform/LineRenderer.h"
+#include "platform/Quaternion.h"
 #include "platform/Random.h"
 #include "platform/Ref.h"
 #include "platform/SpriteRenderer.h"
@@ -62,6 +66,59 @@ protected:
 
     EnemyHarness scene;
 };
+
+// ---------------------------------------------------------------- the turning gun
+
+TEST(TurnToward, TheWantedTurnPointsTheDownAxisAlongTheWay) {
+    const Vector3 ways[] = {{0, -1, 0}, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {3, -4, 0}, {-2, 5, 0}, {1, 1, 7}};
+    for (const Vector3& way : ways) {
+        const Vector3 nose = gw::DownAxisToward(way) * Vector3::down();
+        const Vector3 flat = Vector3{way.x, way.y, 0.0f}.normalized();
+        ExpectNear(nose, flat, 1e-5f);
+    }
+}
+
+TEST_F(SpecialEnemiesTest, ATurningGunTurnsAtMostItsRateAFrameUntilItFacesThePlane) {
+    Ref<gw::TargetPlane> gun;
+    Ref<GameObject> plane;
+    scene.Load([&](World& world) {
+        plane = &world.Create("TovikPlaneGameplayHOLDER");
+        plane->AddComponent<gw::PlaneManager>();
+        GameObject& turret = world.Create("Turret1");
+        turret.transform().localPosition = {0.0f, 6.0f, 0.0f};
+        GameObject& barrel = world.Create("Gun", &turret.transform());
+        gun = &barrel.AddComponent<gw::TargetPlane>();
+    });
+    h().RunFrames(1);
+    EXPECT_EQ(gun->thisGun.Get(), &gun->gameObject());
+    plane->transform().localPosition = {6.0f, 0.0f, 0.0f};  // 45 degrees off its nose, down and right
+
+    auto offAngle = [&] {
+        const Vector3 nose = gun->transform().rotation() * Vector3::down();
+        const Vector3 way = (plane->transform().position() - gun->transform().position()).normalized();
+        return Vector3::Angle(nose, way);
+    };
+    float previous = offAngle();
+    int frames = 0;
+    while (previous > 1e-3f && frames < 100) {
+        h().RunFrames(1);
+        const float now = offAngle();
+        EXPECT_LE(previous - now, 3.0f + 1e-3f) << "at most 3 degrees a frame";
+        previous = now;
+        ++frames;
+    }
+    EXPECT_EQ(frames, 15) << "45 degrees at 3 a frame";
+    EXPECT_NEAR(previous, 0.0f, 1e-2f);
+    // Only turning: it stays where it stands.
+    ExpectAt(gun->gameObject(), {0.0f, 6.0f, 0.0f});
+}
+
+TEST_F(SpecialEnemiesTest, ATurningGunWithoutAPlaneHoldsStill) {
+    Ref<gw::TargetPlane> gun;
+    scene.Load([&](World& world) { gun = &world.Create("Gun").AddComponent<gw::TargetPlane>(); });
+    h().RunFrames(5);
+    EXPECT_EQ(gun->transform().localRotation.w, 1.0f);
+}
 
 // ---------------------------------------------------------------- the tesla goblin
 
@@ -171,7 +228,8 @@ struct TeslaPair {
         made.first = &plane("Left", -3.0f);
         made.second = &plane("Right", 3.0f);
         auto clip = std::make_shared<platform::AnimationClip>("Sway", 1.0f);
-        clip->Animate("", platform::AnimatedProperty::PositionX, platform::AnimationCurve::Line(0.0f, 0.0f, 1.0f, 1.0f));
+        clip->Animate("", platform::AnimatedProperty::PositionX,
+                      platform::AnimationCurve::Line(0.0f, 0.0f, 1.0f, 1.0f));
         GameObject& flying = made.first->transform().parent()->gameObject();
         flying.AddComponent<platform::Animation>().SetClip(clip);
         GameObject& linkObject = w.Create("TeslaLink", &root.transform());
