@@ -1,13 +1,11 @@
 #include "enemies/Homming.h"
 
-#include <cmath>
-
 #include "core/plane/TovikPlane.h"
 #include "core/sound/SoundManager.h"
+#include "enemies/TurnToward.h"
 #include "platform/Animation.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/Quaternion.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
@@ -15,14 +13,7 @@
 
 namespace gw {
 
-using platform::Quaternion;
 using platform::Vector3;
-
-namespace {
-
-constexpr float kDegreesPerRadian = 57.29578f;
-
-}  // namespace
 
 void Homming::Methods(platform::MethodTable<Homming>& table) {
     table.Add(kAutoDestruct, &Homming::AutoDestruct)
@@ -36,11 +27,7 @@ void Homming::Update() {
     platform::Transform& self = transform();
     // Without a plane to chase the rocket flies on as it points.
     if (const platform::GameObject* target = Target.Get()) {
-        const Vector3 d = target->transform().position() - self.position();
-        const float a = std::atan2(d.y, d.x);
-        // Points the rocket's down axis at the target.
-        const Quaternion wanted = Quaternion::AngleAxis(-kDegreesPerRadian * a - 90.0f, {0.0f, 0.0f, -1.0f});
-        self.localRotation = Quaternion::RotateTowards(self.localRotation, wanted, speedOfRotation);
+        TurnDownAxisToward(self, target->transform().position(), speedOfRotation);
     }
     self.Translate(Vector3{0.0f, -1.0f, 0.0f} * (platform::Time::deltaTime() * speed));
 }

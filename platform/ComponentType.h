@@ -23,6 +23,7 @@ struct ComponentType {
     std::unique_ptr<Behaviour> (*clone)(const Behaviour& original);  // null when the class cannot be copied
     bool hasUpdate;
     bool hasLateUpdate;
+    bool hasFixedUpdate;
     bool hasTriggerEnter;
     bool hasTriggerExit;
     bool hasVisibility;
@@ -70,6 +71,7 @@ const ComponentType& ComponentTypeOf() {
         }(),
         .hasUpdate = GW_DECLARES_CALLBACK(T, Update, void (Behaviour::*)()),
         .hasLateUpdate = GW_DECLARES_CALLBACK(T, LateUpdate, void (Behaviour::*)()),
+        .hasFixedUpdate = GW_DECLARES_CALLBACK(T, FixedUpdate, void (Behaviour::*)()),
         .hasTriggerEnter = GW_DECLARES_CALLBACK(T, OnTriggerEnter2D, void (Behaviour::*)(Collider2D&)),
         .hasTriggerExit = GW_DECLARES_CALLBACK(T, OnTriggerExit2D, void (Behaviour::*)(Collider2D&)),
         .hasVisibility = GW_DECLARES_CALLBACK(T, OnBecameVisible, void (Behaviour::*)()) ||

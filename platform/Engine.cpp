@@ -42,6 +42,11 @@ void Engine::Step(float deltaTime) {
     // while game time runs: nothing starts or ends touching in pause.
     if (time_.deltaTime > 0.0f) physics2D_->UpdateContacts();
     world_->RunStarts();
+    // Fixed-rate physics in game time: after Start, as a body's first step expects.
+    for (int steps = bodies_.DueSteps(time_.deltaTime); steps > 0; --steps) {
+        world_->RunFixedUpdates();
+        bodies_.Step();
+    }
     world_->RunUpdates();
     world_->invokes().Run(time_.time);
     world_->routines().Tick(time_.frameCount, time_.deltaTime, time_.unscaledDeltaTime);
@@ -127,6 +132,7 @@ void Time::SetTimeScale(float scale) {
     Engine::Current().time().timeScale = scale;
 }
 float Time::deltaTime() { return Engine::Current().time().deltaTime; }
+float Time::fixedDeltaTime() { return Engine::Current().bodies().fixedDeltaTime(); }
 float Time::unscaledDeltaTime() { return Engine::Current().time().unscaledDeltaTime; }
 float Time::time() { return static_cast<float>(Engine::Current().time().time); }
 float Time::unscaledTime() { return static_cast<float>(Engine::Current().time().unscaledTime); }

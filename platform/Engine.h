@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/AdNetwork.h"
 #include "platform/AnimationSystem.h"
+#include "platform/BodySimulation.h"
 #include "platform/Input.h"
 #include "platform/InterfaceSystem.h"
 #include "platform/LayerMask.h"
@@ -66,7 +67,8 @@ public:
     // One frame of `deltaTime` device seconds, in this order:
     //   1. input is sampled, and touches reach the interface's buttons;
     //   2. trigger contacts (when scaled time advances);
-    //   3. Start of new components, then Update;
+    //   3. Start of new components, the physics steps that are due (each a
+    //      FixedUpdate, then the rigid bodies move), then Update;
     //   4. due delayed calls, then routines;
     //   5. animation clips, animators and tweens, then particles (game time)
     //      and sound playback (device time);
@@ -111,6 +113,7 @@ public:
     AnimationSystem& animation() { return animation_; }
     TweenSystem& tweens() { return tweens_; }
     ParticleSimulation& particles() { return particles_; }
+    BodySimulation& bodies() { return bodies_; }
     AudioPlayback& audio() { return audio_; }
     ScreenState& screen() { return screen_; }
     Ref<Camera>& mainCameraCache() { return mainCamera_; }
@@ -140,6 +143,7 @@ private:
     AnimationSystem animation_;
     TweenSystem tweens_;
     ParticleSimulation particles_;
+    BodySimulation bodies_;
     AudioPlayback audio_;  // sound runs in device time, also in pause
     ScreenState screen_;
     Ref<Camera> mainCamera_;

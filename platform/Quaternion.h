@@ -93,6 +93,49 @@ struct Quaternion {
         return FromDoubles(axis.x * s, axis.y * s, axis.z * s, std::cos(half));
     }
 
+    // The rotation whose forward axis (+z) points along `forward` and whose up
+    // axis (+y) lies as close to `upwards` as that allows. A zero forward
+    // gives the identity; an up along the forward axis is replaced by another,
+    // so the result is always a rotation.
+    static Quaternion LookRotation(Vector3 forward, Vector3 upwards = Vector3::up()) {
+        const double fl = std::sqrt(static_cast<double>(forward.x) * forward.x +
+                                    static_cast<double>(forward.y) * forward.y +
+                                    static_cast<double>(forward.z) * forward.z);
+        if (fl == 0.0) return identity();
+        const double fx = forward.x / fl, fy = forward.y / fl, fz = forward.z / fl;
+        // right = up x forward
+        auto right = [&](double ux, double uy, double uz, double& rx, double& ry, double& rz) {
+            rx = uy * fz - uz * fy;
+            ry = uz * fx - ux * fz;
+            rz = ux * fy - uy * fx;
+            return std::sqrt(rx * rx + ry * ry + rz * rz);
+        };
+        double rx = 0.0, ry = 0.0, rz = 0.0;
+        double rl = right(upwards.x, upwards.y, upwards.z, rx, ry, rz);
+        if (rl < 1e-9) rl = std::fabs(fx) < 0.9 ? right(1.0, 0.0, 0.0, rx, ry, rz) : right(0.0, 1.0, 0.0, rx, ry, rz);
+        rx /= rl;
+        ry /= rl;
+        rz /= rl;
+        // up = forward x right
+        const double ux = fy * rz - fz * ry, uy = fz * rx - fx * rz, uz = fx * ry - fy * rx;
+        // The matrix with columns right, up, forward, as a quaternion.
+        const double trace = rx + uy + fz;
+        if (trace > 0.0) {
+            const double s = std::sqrt(trace + 1.0) * 2.0;
+            return FromDoubles((uz - fy) / s, (fx - rz) / s, (ry - ux) / s, 0.25 * s);
+        }
+        if (rx > uy && rx > fz) {
+            const double s = std::sqrt(1.0 + rx - uy - fz) * 2.0;
+            return FromDoubles(0.25 * s, (ux + ry) / s, (fx + rz) / s, (uz - fy) / s);
+        }
+        if (uy > fz) {
+            const double s = std::sqrt(1.0 + uy - rx - fz) * 2.0;
+            return FromDoubles((ux + ry) / s, 0.25 * s, (fy + uz) / s, (fx - rz) / s);
+        }
+        const double s = std::sqrt(1.0 + fz - rx - uy) * 2.0;
+        return FromDoubles((fx + rz) / s, (fy + uz) / s, 0.25 * s, (ry - ux) / s);
+    }
+
     static constexpr float Dot(Quaternion a, Quaternion b) {
         return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
     }

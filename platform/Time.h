@@ -21,6 +21,8 @@ public:
     static float timeScale();
     static void SetTimeScale(float scale);
     static float deltaTime();
+    // Game seconds of one physics step.
+    static float fixedDeltaTime();
     static float unscaledDeltaTime();
     static float time();
     static float unscaledTime();

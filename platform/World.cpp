@@ -14,6 +14,7 @@ World::World(ObjectRegistry& registry, const TimeState& time) : registry_(regist
     updates_.reserve(1024);
     mayUpdate_.reserve(1024);
     lateUpdates_.reserve(256);
+    fixedUpdates_.reserve(64);
     destroys_.reserve(64);
     dueDestroys_.reserve(64);
 }
@@ -366,10 +367,12 @@ GameObject* World::FindWithTag(Name tag) const {
 void World::RebuildOrder() {
     updates_.clear();
     lateUpdates_.clear();
+    fixedUpdates_.clear();
     VisitScene([&](GameObject& object) {
         for (const auto& component : object.components_) {
             if (component->type_->hasUpdate) updates_.push_back(component.get());
             if (component->type_->hasLateUpdate) lateUpdates_.push_back(component.get());
+            if (component->type_->hasFixedUpdate) fixedUpdates_.push_back(component.get());
         }
         return true;
     });
@@ -411,6 +414,16 @@ void World::RunLateUpdates() {
     for (Behaviour* component : lateUpdates_) {
         if (component->enabled_ && component->started_ && component->gameObject_->activeInHierarchy_) {
             component->LateUpdate();
+        }
+    }
+}
+
+void World::RunFixedUpdates() {
+    if (orderDirty_) RebuildOrder();
+    // What a step creates joins from the next step on, when the list is rebuilt.
+    for (Behaviour* component : fixedUpdates_) {
+        if (component->enabled_ && component->started_ && component->gameObject_->activeInHierarchy_) {
+            component->FixedUpdate();
         }
     }
 }

@@ -82,6 +82,7 @@ public:
     void RunStarts();
     void RunUpdates();
     void RunLateUpdates();
+    void RunFixedUpdates();
     void ProcessDestroys();
     void UnloadScene();
     // Every component of every active scene object, in update order.
@@ -156,6 +157,7 @@ private:
     std::vector<Behaviour*> updates_;
     std::vector<char> mayUpdate_;  // per entry of updates_, settled before each Update pass
     std::vector<Behaviour*> lateUpdates_;
+    std::vector<Behaviour*> fixedUpdates_;
     bool orderDirty_ = true;
 
     std::vector<PendingDestroy> destroys_;

@@ -38,7 +38,8 @@ constexpr const char* kRotorClip = "HelicopterRotor";
 constexpr const char* kCollider = "CircleCollider2D";
 
 // The enemy goes out of contact at once, swells and is gone by the end.
-std::shared_ptr<const AnimationClip> DeathClip(const std::string& enemyPath) {
+std::shared_ptr<const AnimationClip> DeathClip(const std::string& enemyPath,
+                                               const std::vector<AnimationClip::Event>& events) {
     const float length = kEnemyScene.deathClipLength;
     auto clip = std::make_shared<AnimationClip>(Enemy::kDeathClip, length);
     const AnimationCurve swell = AnimationCurve::Line(0.0f, 1.0f, length, kEnemyScene.deathSwell);
@@ -46,16 +47,17 @@ std::shared_ptr<const AnimationClip> DeathClip(const std::string& enemyPath) {
         .Animate(enemyPath, AnimatedProperty::ScaleX, swell)
         .Animate(enemyPath, AnimatedProperty::ScaleY, swell)
         .Animate(enemyPath, AnimatedProperty::Active, AnimationCurve::Steps({{0.0f, 1.0f}, {length, 0.0f}}));
+    for (const AnimationClip::Event& event : events) clip->AddEvent(event.time, event.method, event.arg);
     return clip;
 }
 
-void GiveDeathClip(GameObject& holder, const std::string& enemyPath) {
+void GiveDeathClip(GameObject& holder, const std::string& enemyPath, const std::vector<AnimationClip::Event>& events) {
     auto* animation = holder.GetComponent<platform::Animation>();
     if (animation == nullptr) {
         animation = &holder.AddComponent<platform::Animation>();
         animation->playAutomatically = false;  // plays only when the enemy dies
     }
-    animation->AddClip(DeathClip(enemyPath));
+    animation->AddClip(DeathClip(enemyPath, events));
 }
 
 void SetKind(Enemy& enemy, const EnemyTemplate& entry) {
@@ -79,7 +81,11 @@ void SetKind(Enemy& enemy, const EnemyTemplate& entry) {
 }  // namespace
 
 Enemy& BuildEnemy(World& world, Transform& holder, const EnemyTemplate& entry) {
-    const std::string name(entry.name);
+    return BuildEnemy(world, holder, entry, EnemyBuild{});
+}
+
+Enemy& BuildEnemy(World& world, Transform& holder, const EnemyTemplate& entry, const EnemyBuild& build) {
+    const std::string name(build.objectName.empty() ? entry.name : build.objectName);
     GameObject& object = world.Create(name, &holder);
     object.tag = platform::Name(gw::kTagEnemy);
     object.layer = LayerIndex(kLayerEnemyPlane);
@@ -99,7 +105,7 @@ Enemy& BuildEnemy(World& world, Transform& holder, const EnemyTemplate& entry) {
     GameObject& hit = world.Create(Enemy::kHitChild, &object.transform());
     AddSprite(hit, gw::kHitSprites[0], entry.size).SetEnabled(false);
 
-    GiveDeathClip(holder.gameObject(), name);
+    GiveDeathClip(holder.gameObject(), name, build.deathEvents);
     return enemy;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "content/enemies/EnemyTable.h"
+#include "platform/AnimationClip.h"
 
 namespace platform {
 class Engine;
@@ -25,6 +29,16 @@ namespace content {
 // build the enemy before or after giving the holder its flight clips, but
 // never add a second animation).
 gw::Enemy& BuildEnemy(platform::World& world, platform::Transform& holder, const EnemyTemplate& entry);
+
+// The same, for the special enemies' layouts: the object may take the name
+// its layout looks it up by, and the holder's "Death" may fire clip events of
+// the layout (its receivers sit on the holder).
+struct EnemyBuild {
+    std::string_view objectName{};  // empty: the sub-kind's own name
+    std::vector<platform::AnimationClip::Event> deathEvents{};
+};
+gw::Enemy& BuildEnemy(platform::World& world, platform::Transform& holder, const EnemyTemplate& entry,
+                      const EnemyBuild& build);
 // The same by kind and sub-kind; null when the table does not know the pair.
 gw::Enemy* BuildEnemy(platform::World& world, platform::Transform& holder, EnemyType type, int subKind);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "enemies/Enemy.h"
@@ -13,6 +14,24 @@ namespace content {
 
 using EnemyType = gw::Enemy::EnemyType;
 
+// What a wave member (or a ground enemy) carries beyond the plain goblin: the
+// special enemies' parts, laid out as their components expect.
+enum class EnemyLayout : std::uint8_t {
+    Plain,
+    RocketCarrier,  // homing rockets on a rack, let go one by one while it hovers
+    Helicopter,     // homing missiles let go mid-flight
+    Kamikaze,       // steers at the plane once it is in
+    TeslaGoblin,    // two heads and a tesla arc under them
+    TeslaPair,      // two planes joined by a tesla line
+    Maze,           // carries an electric maze
+    Fireballs,      // drops a row of fireballs in lanes
+    Shielded,       // a shield of parts under it that main-gun shots break
+    CountdownMine,  // counts down once in view, then blows up
+    JetPack,        // a tesla arc and a row of long bullets
+    MaceGoblin,     // swings a mace under it
+    Turret,         // its gun turns to the plane
+};
+
 struct EnemyTemplate {
     std::string_view name;  // the object's name: the sub-kind's own
     EnemyType type = EnemyType::AirBasic;
@@ -20,6 +39,7 @@ struct EnemyTemplate {
     bool hasGun = false;    // fires from the scene's shared pool
     std::string_view sprite = "EnemyBlue1";
     float size = 2.0f;      // drawn size, world units; the collider follows it
+    EnemyLayout layout = EnemyLayout::Plain;
 };
 
 // The plain goblin planes wear the first blue until a wave recolours them.
@@ -50,17 +70,49 @@ inline constexpr std::array<EnemyTemplate, 61> kEnemyTemplates{{
      .subKind = 14,
      .hasGun = true},
     {.name = "AirBasic16Loop", .type = EnemyType::AirBasic, .subKind = 15, .hasGun = true},
-    {.name = "AirBasic17Fireballs", .type = EnemyType::AirBasic, .subKind = 16, .sprite = "GoblinFireball"},
+    {.name = "AirBasic17Fireballs",
+     .type = EnemyType::AirBasic,
+     .subKind = 16,
+     .sprite = "GoblinFireball",
+     .layout = EnemyLayout::Fireballs},
     {.name = "AirBasic18AirMines", .type = EnemyType::AirBasic, .subKind = 17, .sprite = "GoblinAirMine"},
-    {.name = "AirBasic19Rockets", .type = EnemyType::AirBasic, .subKind = 18, .sprite = "GoblinRocketCarrier"},
-    {.name = "AirBasic20JetPackOne", .type = EnemyType::AirBasic, .subKind = 19, .sprite = "GoblinJetPack"},
-    {.name = "AirBasic21JetPackTwo", .type = EnemyType::AirBasic, .subKind = 20, .sprite = "GoblinJetPack"},
-    {.name = "AirBasic22Tesla", .type = EnemyType::AirBasic, .subKind = 21, .sprite = "GoblinTesla"},
-    {.name = "AirBasic23JetPackRockets", .type = EnemyType::AirBasic, .subKind = 22, .sprite = "GoblinJetPack"},
+    {.name = "AirBasic19Rockets",
+     .type = EnemyType::AirBasic,
+     .subKind = 18,
+     .sprite = "GoblinRocketCarrier",
+     .layout = EnemyLayout::RocketCarrier},
+    {.name = "AirBasic20JetPackOne",
+     .type = EnemyType::AirBasic,
+     .subKind = 19,
+     .sprite = "GoblinJetPack",
+     .layout = EnemyLayout::JetPack},
+    {.name = "AirBasic21JetPackTwo",
+     .type = EnemyType::AirBasic,
+     .subKind = 20,
+     .sprite = "GoblinJetPack",
+     .layout = EnemyLayout::JetPack},
+    {.name = "AirBasic22Tesla",
+     .type = EnemyType::AirBasic,
+     .subKind = 21,
+     .sprite = "GoblinTesla",
+     .layout = EnemyLayout::TeslaPair},
+    {.name = "AirBasic23JetPackRockets",
+     .type = EnemyType::AirBasic,
+     .subKind = 22,
+     .sprite = "GoblinJetPack",
+     .layout = EnemyLayout::RocketCarrier},
     // ----- AirIntermediate
-    {.name = "AirIntermediate1Fireballs", .type = EnemyType::AirIntermediate, .subKind = 0, .sprite = "GoblinFireball"},
+    {.name = "AirIntermediate1Fireballs",
+     .type = EnemyType::AirIntermediate,
+     .subKind = 0,
+     .sprite = "GoblinFireball",
+     .layout = EnemyLayout::Fireballs},
     {.name = "AirIntermediate2AirMines", .type = EnemyType::AirIntermediate, .subKind = 1, .sprite = "GoblinAirMine"},
-    {.name = "AirIntermediate3AirLavirint", .type = EnemyType::AirIntermediate, .subKind = 2, .sprite = "GoblinMaze"},
+    {.name = "AirIntermediate3AirLavirint",
+     .type = EnemyType::AirIntermediate,
+     .subKind = 2,
+     .sprite = "GoblinMaze",
+     .layout = EnemyLayout::Maze},
     {.name = "AirIntermediate4GroundThunder",
      .type = EnemyType::AirIntermediate,
      .subKind = 3,
@@ -86,7 +138,8 @@ inline constexpr std::array<EnemyTemplate, 61> kEnemyTemplates{{
     {.name = "AirIntermediate11Rockets",
      .type = EnemyType::AirIntermediate,
      .subKind = 10,
-     .sprite = "GoblinRocketCarrier"},
+     .sprite = "GoblinRocketCarrier",
+     .layout = EnemyLayout::RocketCarrier},
     {.name = "AirIntermediate12UpperRightToMiddleWithFire",
      .type = EnemyType::AirIntermediate,
      .subKind = 11,
@@ -96,7 +149,8 @@ inline constexpr std::array<EnemyTemplate, 61> kEnemyTemplates{{
      .subKind = 12,
      .hasGun = true,
      .sprite = "GoblinHelicopter",
-     .size = 2.6f},
+     .size = 2.6f,
+     .layout = EnemyLayout::Helicopter},
     {.name = "AirIntermediate14RightUpToCenterPauseFireToLeftDown",
      .type = EnemyType::AirIntermediate,
      .subKind = 13,
@@ -104,34 +158,53 @@ inline constexpr std::array<EnemyTemplate, 61> kEnemyTemplates{{
     {.name = "AirIntermediate15JetPackOne",
      .type = EnemyType::AirIntermediate,
      .subKind = 14,
-     .sprite = "GoblinJetPack"},
+     .sprite = "GoblinJetPack",
+     .layout = EnemyLayout::JetPack},
     {.name = "AirIntermediate16JetPackTwo",
      .type = EnemyType::AirIntermediate,
      .subKind = 15,
-     .sprite = "GoblinJetPack"},
+     .sprite = "GoblinJetPack",
+     .layout = EnemyLayout::JetPack},
     {.name = "AirIntermediate17Kamikaza",
      .type = EnemyType::AirIntermediate,
      .subKind = 16,
-     .sprite = "GoblinKamikaze"},
+     .sprite = "GoblinKamikaze",
+     .layout = EnemyLayout::Kamikaze},
     {.name = "AirIntermediate18CountdownMine",
      .type = EnemyType::AirIntermediate,
      .subKind = 17,
-     .sprite = "GoblinCountdownMine"},
-    {.name = "AirIntermediate19Tesla", .type = EnemyType::AirIntermediate, .subKind = 18, .sprite = "GoblinTesla"},
-    {.name = "AirIntermediate20MaceGoblin", .type = EnemyType::AirIntermediate, .subKind = 19, .sprite = "GoblinMace"},
+     .sprite = "GoblinCountdownMine",
+     .layout = EnemyLayout::CountdownMine},
+    {.name = "AirIntermediate19Tesla",
+     .type = EnemyType::AirIntermediate,
+     .subKind = 18,
+     .sprite = "GoblinTesla",
+     .layout = EnemyLayout::TeslaPair},
+    {.name = "AirIntermediate20MaceGoblin",
+     .type = EnemyType::AirIntermediate,
+     .subKind = 19,
+     .sprite = "GoblinMace",
+     .layout = EnemyLayout::MaceGoblin},
     {.name = "AirIntermediate21JetPackRockets",
      .type = EnemyType::AirIntermediate,
      .subKind = 20,
-     .sprite = "GoblinJetPack"},
+     .sprite = "GoblinJetPack",
+     .layout = EnemyLayout::RocketCarrier},
     // ----- AirAdvanced
-    {.name = "AirAdvanced1Tesla", .type = EnemyType::AirAdvanced, .subKind = 0, .sprite = "GoblinTesla", .size = 2.6f},
+    {.name = "AirAdvanced1Tesla",
+     .type = EnemyType::AirAdvanced,
+     .subKind = 0,
+     .sprite = "GoblinTesla",
+     .size = 2.6f,
+     .layout = EnemyLayout::TeslaGoblin},
     {.name = "AirAdvanced2OneToMany", .type = EnemyType::AirAdvanced, .subKind = 1, .hasGun = true},
     {.name = "AirAdvanced3WithDestructableObjectShield",
      .type = EnemyType::AirAdvanced,
      .subKind = 2,
      .hasGun = true,
      .sprite = "GoblinShielded",
-     .size = 2.6f},
+     .size = 2.6f,
+     .layout = EnemyLayout::Shielded},
     {.name = "AirAdvanced4WithBlades", .type = EnemyType::AirAdvanced, .subKind = 3, .sprite = "GoblinBlades"},
     {.name = "AirAdvanced5FireWithRotation",
      .type = EnemyType::AirAdvanced,
@@ -145,13 +218,22 @@ inline constexpr std::array<EnemyTemplate, 61> kEnemyTemplates{{
      .sprite = "GoblinGunship",
      .size = 2.6f},
     {.name = "AirAdvanced7AirplaneWithLaser", .type = EnemyType::AirAdvanced, .subKind = 6, .sprite = "GoblinLaser"},
-    {.name = "AirAdvanced8MaceGoblin", .type = EnemyType::AirAdvanced, .subKind = 7, .sprite = "GoblinMace"},
+    {.name = "AirAdvanced8MaceGoblin",
+     .type = EnemyType::AirAdvanced,
+     .subKind = 7,
+     .sprite = "GoblinMace",
+     .layout = EnemyLayout::MaceGoblin},
     {.name = "AirAdvanced9AirMines", .type = EnemyType::AirAdvanced, .subKind = 8, .sprite = "GoblinAirMine"},
-    {.name = "AirAdvanced10Kamikaza", .type = EnemyType::AirAdvanced, .subKind = 9, .sprite = "GoblinKamikaze"},
+    {.name = "AirAdvanced10Kamikaza",
+     .type = EnemyType::AirAdvanced,
+     .subKind = 9,
+     .sprite = "GoblinKamikaze",
+     .layout = EnemyLayout::Kamikaze},
     {.name = "AirAdvanced11CountdownMine",
      .type = EnemyType::AirAdvanced,
      .subKind = 10,
-     .sprite = "GoblinCountdownMine"},
+     .sprite = "GoblinCountdownMine",
+     .layout = EnemyLayout::CountdownMine},
     // ----- GroundAndWaterStatic
     {.name = "TankStatic",
      .type = EnemyType::GroundAndWaterStatic,
@@ -163,12 +245,14 @@ inline constexpr std::array<EnemyTemplate, 61> kEnemyTemplates{{
      .type = EnemyType::GroundAndWaterStatic,
      .subKind = 1,
      .hasGun = true,
-     .sprite = "GoblinTurret1"},
+     .sprite = "GoblinTurret1",
+     .layout = EnemyLayout::Turret},
     {.name = "Turret2",
      .type = EnemyType::GroundAndWaterStatic,
      .subKind = 2,
      .hasGun = true,
-     .sprite = "GoblinTurret2"},
+     .sprite = "GoblinTurret2",
+     .layout = EnemyLayout::Turret},
     {.name = "Catapult",
      .type = EnemyType::GroundAndWaterStatic,
      .subKind = 3,

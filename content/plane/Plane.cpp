@@ -17,6 +17,7 @@
 #include "core/screens/Menu.h"
 #include "core/screens/MenuManager.h"
 #include "core/screens/PopUpHandler.h"
+#include "enemies/LogoGlow.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
 #include "platform/AnimationCurve.h"
@@ -194,9 +195,14 @@ void BuildInterface(platform::World& world) {
     BuildPauseMenu(ui.transform());
 }
 
-// The clouds over the hangar at the start; they part when play starts.
+// The clouds over the hangar at the start; they part when play starts. As the
+// stage comes up they sound, for a run just started from a menu or a first flight.
 void BuildShopAndClouds(platform::World& world) {
     GameObject& holder = world.Create(PlaneManager::kShopAndClouds);
+    holder.AddComponent<gw::LogoGlow>();
+    auto intro = std::make_shared<AnimationClip>(kCloudsIntroClip, kPlaneScene.cloudsClipLength);
+    intro->AddEvent(0.0f, platform::Name(gw::LogoGlow::kClouds));
+    holder.AddComponent<platform::Animation>().SetClip(std::move(intro));
     GameObject& clouds = AddChild(holder.transform(), "Clouds");
     AddSprite(clouds, PlaneManager::kShopAndClouds, {14.4f, 25.6f});
     auto& animation = clouds.AddComponent<platform::Animation>();

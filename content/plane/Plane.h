@@ -21,6 +21,7 @@ inline constexpr const char* kInterfaceObject = "Interface";
 inline constexpr const char* kPlaneReferences = "PlaneReferences";
 inline constexpr const char* kCameraShakeClip = "CameraShake";
 inline constexpr const char* kCloudsClip = "CloudsPart";
+inline constexpr const char* kCloudsIntroClip = "CloudsIntro";
 
 // Where everything of the plane sits in a stage scene, in one place. Units are
 // world units; the plane and the play area ride on the camera rig.

@@ -8,6 +8,7 @@
 #include "content/Layers.h"
 #include "content/ObjectBuilders.h"
 #include "content/enemies/Enemies.h"
+#include "content/enemies/SpecialEnemies.h"
 #include "enemies/EnemySpawn.h"
 #include "enemies/GroundEnemiesActivation.h"
 #include "enemies/SetEnemyWave.h"
@@ -50,9 +51,11 @@ std::string DurationText(float duration) {
     return text;
 }
 
-std::shared_ptr<const AnimationClip> MakeFlightClip(PathShape shape, bool mirrored, float duration) {
+std::shared_ptr<const AnimationClip> MakeFlightClip(PathShape shape, bool mirrored, float duration,
+                                                    const EnemyTemplate* layout) {
     const PathShapeData& data = PathShapeOf(shape);
     std::string name = std::string("Fly") + data.name + (mirrored ? "Mirrored" : "") + DurationText(duration);
+    if (layout != nullptr) name += "For" + std::string(layout->name);
     auto clip = std::make_shared<AnimationClip>(std::move(name), duration);
     AnimationCurve x;
     AnimationCurve y;
@@ -61,6 +64,7 @@ std::shared_ptr<const AnimationClip> MakeFlightClip(PathShape shape, bool mirror
         y.AddKey(point.share * duration, point.y);
     }
     clip->Animate("", AnimatedProperty::PositionX, std::move(x)).Animate("", AnimatedProperty::PositionY, std::move(y));
+    if (layout != nullptr) AddLayoutToFlight(*clip, *layout);
     return clip;
 }
 
@@ -105,13 +109,17 @@ void BuildMember(World& world, Transform& root, const WaveTemplate& wave, const 
     GameObject& holder = world.Create(kFlightHolderName, &member.transform());
     auto& flight = holder.AddComponent<platform::Animation>();
     flight.playAutomatically = false;  // the wave starts each member in its turn
-    flight.SetClip(FlightClip(group.shape, mirrored, wave.duration));
 
-    if (BuildEnemy(world, holder.transform(), wave.type, wave.subKind) == nullptr) {
+    const EnemyTemplate* enemy = FindEnemyTemplate(wave.type, wave.subKind);
+    if (enemy == nullptr) {
+        flight.SetClip(FlightClip(group.shape, mirrored, wave.duration));
         platform::Log::Error("wave " + std::to_string(wave.level) + "/" + std::to_string(wave.number) +
                              ": no enemy of kind " + std::to_string(static_cast<int>(wave.type)) + " sub-kind " +
                              std::to_string(wave.subKind));
+        return;
     }
+    flight.SetClip(FlightClip(group.shape, mirrored, wave.duration, enemy));
+    BuildWaveEnemy(world, holder.transform(), *enemy);
 }
 
 platform::BoxCollider2D& AddTrigger(GameObject& object, float width, float height) {
@@ -128,11 +136,15 @@ const PathShapeData& PathShapeOf(PathShape shape) {
     return kPathShapes[0];
 }
 
-std::shared_ptr<const AnimationClip> FlightClip(PathShape shape, bool mirrored, float duration) {
+std::shared_ptr<const AnimationClip> FlightClip(PathShape shape, bool mirrored, float duration,
+                                                const EnemyTemplate* enemy) {
     // Clips are immutable once made: one per combination for the whole process.
-    static std::map<std::tuple<PathShape, bool, float>, std::shared_ptr<const AnimationClip>> made;
-    auto& clip = made[{shape, mirrored, duration}];
-    if (!clip) clip = MakeFlightClip(shape, mirrored, duration);
+    // A layout that adds to the path has its own.
+    const EnemyTemplate* layout = enemy != nullptr && LayoutChangesFlight(enemy->layout) ? enemy : nullptr;
+    static std::map<std::tuple<PathShape, bool, float, const EnemyTemplate*>, std::shared_ptr<const AnimationClip>>
+        made;
+    auto& clip = made[{shape, mirrored, duration, layout}];
+    if (!clip) clip = MakeFlightClip(shape, mirrored, duration, layout);
     return clip;
 }
 
@@ -202,7 +214,9 @@ gw::GroundEnemiesActivation& BuildGroundGroup(World& world, Transform& piece, Gr
             auto& drive = holder.AddComponent<platform::Animation>();
             drive.SetClip(DriveClip());  // rolls from the moment the group wakes it
         }
-        BuildEnemy(world, holder.transform(), entry.type, entry.subKind);
+        if (const EnemyTemplate* enemy = FindEnemyTemplate(entry.type, entry.subKind)) {
+            BuildGroundEnemy(world, holder.transform(), *enemy);
+        }
     }
 
     GameObject& activator = world.Create(kActivatorName, &group.transform());

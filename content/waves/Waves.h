@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/enemies/EnemyTable.h"
 #include "content/waves/WaveTable.h"
 
 namespace platform {
@@ -29,8 +30,11 @@ void RegisterWaves(platform::Engine& engine);
 void BuildWave(platform::GameObject& root, const WaveTemplate& wave);
 
 // The path clip of a shape, mirrored or not, over `duration` seconds; one clip
-// per combination, shared by every wave that flies it.
-std::shared_ptr<const platform::AnimationClip> FlightClip(PathShape shape, bool mirrored, float duration);
+// per combination, shared by every wave that flies it. Members whose enemy's
+// layout adds to the path (launch events, parts switched on) fly a clip of
+// their own.
+std::shared_ptr<const platform::AnimationClip> FlightClip(PathShape shape, bool mirrored, float duration,
+                                                          const EnemyTemplate* enemy = nullptr);
 const PathShapeData& PathShapeOf(PathShape shape);
 
 // The "Spawn" and "EnemyKill" bars on the camera rig.

@@ -157,7 +157,7 @@ protected:
         Log::SetEcho(false);
         Log::Clear();
         h.SetFrameTime(kFrameTime);
-        h.SetSeed(7);
+        h.SetSeed(12);
         content::RegisterAll(h.engine());
     }
     void TearDown() override { Log::SetEcho(true); }

@@ -139,9 +139,10 @@ TEST_F(RunEndToEndTest, AScriptedRunFliesUsesAWeaponMeetsItsBossAndGoesOnToStage
     EXPECT_FALSE(plane.bossTimePart) << "the boss in place hands the controls back";
     EXPECT_FLOAT_EQ(timeScale(), 1.0f) << "the finger is still down";
 
-    // The test beats the boss part by part; the guns are stopped so that no
-    // kill muddles the bonus.
+    // The test beats the boss part by part; the guns are stopped and the sky
+    // cleared so that no kill or pick-up muddles the bonus.
     plane.isShooting = false;
+    ClearTheSky();
     h.RunFrames(2);
     ASSERT_TRUE(boss_fight::BeatTheBoss(h, builder, 30.0f));
     EXPECT_EQ(boss_fight::RunToTheStageClear(h, builder, 15.0f), 200 * 1);

@@ -88,7 +88,8 @@ TEST_F(StageClearTest, ARunReachesItsBossClearsTheStageAndGoesOnToStageTwo) {
     EXPECT_FLOAT_EQ(boss.transform().position().z, -19.5f);
 
     // The test beats the boss part by part, as the plane's guns would.
-    plane.isShooting = false;  // no kill of the waves muddles the bonus
+    // No kill or pick-up muddles the bonus: the plane stops firing and the sky is cleared.
+    plane.isShooting = false;
     h.RunFrames(2);
     ASSERT_TRUE(boss_fight::BeatTheBoss(h, builder, 30.0f));
     h.RunFrames(1);

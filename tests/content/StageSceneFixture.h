@@ -7,8 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "content/Content.h"
+#include <vector>
+
 #include "core/ProcessState.h"
+#include "core/pickups/StarDestroyer.h"
+#include "enemies/Enemy.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Harness.h"
 #include "platform/Log.h"
 
@@ -28,6 +33,20 @@ protected:
         content::RegisterAll(h.engine());
     }
     void TearDown() override { platform::Log::SetEcho(true); }
+
+    // Clears the sky before the score is read to the point: the goblins still
+    // about (whose rams and kills would score) and the stars still falling
+    // (whose pick-ups would) leave the scene.
+    void ClearTheSky() {
+        for (platform::GameObject* root : h.world().roots()) {
+            std::vector<gw::Enemy*> goblins;
+            root->GetComponentsInChildren(goblins, true);
+            for (gw::Enemy* goblin : goblins) goblin->gameObject().SetActive(false);
+            std::vector<gw::StarDestroyer*> stars;
+            root->GetComponentsInChildren(stars, true);
+            for (gw::StarDestroyer* star : stars) star->gameObject().SetActive(false);
+        }
+    }
 
     platform::Harness h;
 };

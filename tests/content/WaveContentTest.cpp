@@ -102,15 +102,24 @@ TEST_F(WaveContentTest, EveryDrawableWaveBuildsWithFlyingMembers) {
             // Member 0's path ends the wave: none is longer, so none is cut off mid-view.
             if (firstLength < 0.0f) firstLength = flight->clip()->length();
             EXPECT_FLOAT_EQ(flight->clip()->length(), firstLength);
-            EXPECT_NE(flight->GetState(Enemy::kDeathClip), nullptr);
 
-            ASSERT_GT(holder.transform().childCount(), 0);
-            const GameObject& goblin = holder.transform().GetChild(0).gameObject();
-            const auto* enemy = goblin.GetComponent<Enemy>();
+            // The enemy sits right under the holder, or deeper where its special
+            // layout puts it; whoever holds it plays its death.
+            const content::EnemyTemplate* entry = content::FindEnemyTemplate(row.type, row.subKind);
+            ASSERT_NE(entry, nullptr);
+            const auto* enemy = holder.GetComponentInChildren<Enemy>(true);
             ASSERT_NE(enemy, nullptr);
             EXPECT_EQ(enemy->TypeOfEnemy, row.type);
             EXPECT_EQ(enemy->SubKind(), row.subKind);
-            ASSERT_NE(goblin.GetComponent<platform::SpriteRenderer>(), nullptr);
+            const auto* death = enemy->transform().parent()->gameObject().GetComponent<platform::Animation>();
+            ASSERT_NE(death, nullptr);
+            EXPECT_NE(death->GetState(Enemy::kDeathClip), nullptr);
+            ASSERT_NE(enemy->GetComponent<platform::SpriteRenderer>(), nullptr);
+            if (entry->layout != content::EnemyLayout::Plain) continue;
+
+            ASSERT_GT(holder.transform().childCount(), 0);
+            const GameObject& goblin = holder.transform().GetChild(0).gameObject();
+            EXPECT_EQ(goblin.GetComponent<Enemy>(), enemy);
             ASSERT_GE(goblin.transform().childCount(), 2);
             EXPECT_NE(goblin.transform().GetChild(1).gameObject().GetComponent<platform::SpriteRenderer>(), nullptr);
         }
