@@ -80,6 +80,9 @@ const std::vector<ClipSound>& ClipSounds() {
         {"BossTurretHit", Waveform::Noise, 1500.0f, 1000.0f, 0.08f, 0.08f},
         {"BossTurretExplosion", Waveform::Noise, 450.0f, 120.0f, 0.7f, 0.2f},
         {"BossExplosion", Waveform::Noise, 250.0f, 60.0f, 0.0f, 0.3f},
+        // The tesla goblins' hum and the jetpack goblin's crackle.
+        {"TeslaBuzz", Waveform::Square, 110.0f, 120.0f, 0.6f, 0.05f},
+        {"JetpackTesla", Waveform::Noise, 2000.0f, 1500.0f, 0.4f, 0.05f},
         // The boss's and the pilot's talk.
         {"DialogPopupArrival", Waveform::Sine, 500.0f, 900.0f, 0.2f, 0.12f},
         {"DialogTextTyping", Waveform::Square, 1500.0f, 1500.0f, 0.03f, 0.04f},

@@ -213,6 +213,31 @@ void AddEnemies(SpriteCatalogue& looks) {
     looks.Add("GoblinShip", Poly(kBoat, Rgb(150, 120, 90), kLayerGroundEnemies, Rgb(60, 40, 20)));
 }
 
+void AddSpecialEnemies(SpriteCatalogue& looks) {
+    // The special goblins' own pieces: rockets and their rack, the jetpack,
+    // the tesla goblin and its arcs, the maze nodes, fireballs, maces and
+    // shield parts, each a colour of its own among the goblin greens.
+    const Color goblin = Rgb(90, 160, 60);
+    const Color steel = Rgb(170, 175, 185);
+    looks.Add("HommingRocket", Poly(kDownTriangle, Rgb(230, 60, 40), kLayerEnemies, Rgb(255, 220, 80)));
+    looks.Add("RackFrame", Look(SpriteShape::Rectangle, steel, kLayerEnemies));
+    looks.Add("RackLeft", Look(SpriteShape::Rectangle, steel, kLayerEnemies));
+    looks.Add("RackRight", Look(SpriteShape::Rectangle, steel, kLayerEnemies));
+    looks.Add("JetPack", Poly(kDownTriangle, goblin, kLayerEnemies, Rgb(255, 140, 0)));
+    looks.Add("JetTank", Look(SpriteShape::Rectangle, steel, kLayerEnemies));
+    looks.Add("JetFlame", Poly(kDownTriangle, Rgb(255, 150, 30, 0.9f), kLayerEffects));
+    looks.Add("LongBullet", Look(SpriteShape::Rectangle, Rgb(255, 60, 60), kLayerEnemies));
+    looks.Add("Arc", Look(SpriteShape::Rectangle, Rgb(160, 120, 255, 0.8f), kLayerEffects));
+    looks.Add("TeslaArc", Look(SpriteShape::Rectangle, Rgb(170, 130, 255, 0.85f), kLayerEffects));
+    looks.Add("TeslaGoblin", Poly(Regular(6), Rgb(150, 90, 230), kLayerEnemies, kGoblinRim));
+    looks.Add("MazeNode", Look(SpriteShape::Circle, Rgb(120, 200, 255), kLayerEnemies, Rgb(255, 255, 255)));
+    looks.Add("Fireball", Look(SpriteShape::Circle, Rgb(255, 120, 20), kLayerEnemies, Rgb(255, 220, 80)));
+    looks.Add("Mace", Poly(Star(8, 0.6f), Rgb(150, 150, 160), kLayerEnemies, Rgb(60, 60, 70)));
+    looks.Add("ShieldPart", Look(SpriteShape::Rectangle, Rgb(80, 220, 255, 0.8f), kLayerEnemies));
+    looks.Add("Explosion", Look(SpriteShape::Circle, Rgb(255, 140, 20, 0.9f), kLayerEffects, Rgb(255, 240, 120)));
+    looks.Add("Gun", Look(SpriteShape::Rectangle, Rgb(110, 120, 50), kLayerGroundEnemies, Rgb(40, 40, 20)));
+}
+
 void AddBosses(SpriteCatalogue& looks) {
     // Big, dark and rimmed in gold: a boss is never mistaken for its goblins.
     const std::vector<Vector2> bossPlane = Flipped(kPlaneShape);
@@ -372,6 +397,7 @@ const SpriteCatalogue& GameSpriteLooks() {
         AddWeapons(looks);
         AddPickups(looks);
         AddEnemies(looks);
+        AddSpecialEnemies(looks);
         AddBosses(looks);
         AddTerrain(looks);
         AddInterface(looks);
