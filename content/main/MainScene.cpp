@@ -106,7 +106,7 @@ void BuildShopMenu(GameObject& canvas, gw::Menu& shopMenu, gw::Menu& mainMenu) {
     auto arrival = std::make_shared<AnimationClip>(std::string(gw::Shop::kExplanationClip), kPopUpArrival);
     arrival->Animate("", AnimatedProperty::PositionY, AnimationCurve::Line(0.0f, kOffScreenY, kPopUpArrival, 0.0f));
     Animation& explanation = AddClipHolder(panel, kExplanationHolder, arrival);
-    explanation.transform().localPosition.y = kOffScreenY;
+    explanation.transform().SetLocalPosition({0.0f, kOffScreenY, 0.0f});
     shop.explanationPopUp = &explanation;
     AddButton(panel, "ButtonExplanation", shopMenu.gameObject(), "Shop", "ShowExplanationPopUp");
     AddButton(explanation.transform(), "ButtonClose", shopMenu.gameObject(), "Shop", "HideExplanationPopUp");
@@ -128,7 +128,7 @@ void BuildFreeCoinsMenu(GameObject& canvas, gw::Menu& freeCoinsMenu, gw::Menu& m
 // The instructor's hint over the hangar: it arrives with the black backdrop.
 void BuildSenseiHint(GameObject& canvas) {
     Animation& hint = AddClipHolder(canvas.transform(), MenuManager::kSenseiHolder, SlideIn(kSenseiArrival));
-    hint.transform().localPosition.y = kOffScreenY;
+    hint.transform().SetLocalPosition({0.0f, kOffScreenY, 0.0f});
     AddPath(hint.transform(), MenuManager::kBlackBackground).SetActive(false);
 }
 
