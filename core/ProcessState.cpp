@@ -3,6 +3,8 @@
 #include "ads/AdsManager.h"
 #include "bosses/BossStars.h"
 #include "bosses/DialogTovik.h"
+#include "bosses/weapons/ShipTurretBullet.h"
+#include "bosses/weapons/SmallWingTurretBullet.h"
 #include "core/plane/PlaneManager.h"
 #include "core/plane/TovikPlane.h"
 #include "core/screens/Interface.h"
@@ -17,8 +19,10 @@
 #include "core/weapons/SideBullet.h"
 #include "enemies/Enemy.h"
 #include "enemies/SetEnemyWave.h"
+#include "meta/PlayButton.h"
 #include "meta/Shop.h"
 #include "meta/ShopNotificationClass.h"
+#include "meta/StartSceneFromCheckpoint.h"
 
 namespace gw {
 
@@ -43,12 +47,16 @@ void ResetProcessState() {
     SideBullet::ResetStatics();
     Shop::ResetStatics();
     ShopNotificationClass::ResetStatics();
+    PlayButton::ResetStatics();
+    StartSceneFromCheckpoint::ResetStatics();
     SoundManager::ResetStatics();
     SoundManager_ComicScene::ResetStatics();
     SetEnemyWave::ResetStatics();
     Enemy::ResetStatics();
     DialogTovik::ResetStatics();
     BossStars::ResetStatics();
+    SmallWingTurretBullet::ResetStatics();
+    ShipTurretBullet::ResetStatics();
 }
 
 }  // namespace gw
