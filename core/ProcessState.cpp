@@ -19,8 +19,10 @@
 #include "core/weapons/SideBullet.h"
 #include "enemies/Enemy.h"
 #include "enemies/SetEnemyWave.h"
+#include "meta/PlayButton.h"
 #include "meta/Shop.h"
 #include "meta/ShopNotificationClass.h"
+#include "meta/StartSceneFromCheckpoint.h"
 
 namespace gw {
 
@@ -45,6 +47,8 @@ void ResetProcessState() {
     SideBullet::ResetStatics();
     Shop::ResetStatics();
     ShopNotificationClass::ResetStatics();
+    PlayButton::ResetStatics();
+    StartSceneFromCheckpoint::ResetStatics();
     SoundManager::ResetStatics();
     SoundManager_ComicScene::ResetStatics();
     SetEnemyWave::ResetStatics();

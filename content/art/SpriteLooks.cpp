@@ -399,6 +399,36 @@ void AddInterface(SpriteCatalogue& looks) {
     }
 }
 
+// The hangar's plane model, rows and pop-up, and the stage map's entries.
+void AddHangarAndMap(SpriteCatalogue& looks) {
+    const Color white = Rgb(255, 255, 255);
+    looks.Add("HangarPlaneArmor1", Picture(SpriteShape::Circle, Rgb(70, 130, 230), {1.0f, 1.0f}, white));
+    looks.Add("HangarPlaneArmor2", Picture(SpriteShape::Circle, Rgb(150, 170, 200), {1.0f, 1.0f}, white));
+    looks.Add("HangarPlaneArmor3", Picture(SpriteShape::Circle, Rgb(230, 190, 60), {1.0f, 1.0f}, white));
+    looks.Add("HangarGun", Picture(SpriteShape::Rectangle, Rgb(90, 90, 100), {0.5f, 1.0f}));
+    looks.Add("HangarGun1", Picture(SpriteShape::Rectangle, Rgb(120, 200, 120), {0.5f, 1.0f}));
+    looks.Add("HangarGun2", Picture(SpriteShape::Rectangle, Rgb(240, 170, 60), {0.5f, 1.0f}));
+    looks.Add("HangarGun3", Picture(SpriteShape::Rectangle, Rgb(230, 60, 60), {0.5f, 1.0f}));
+    looks.Add("HangarPip", Picture(SpriteShape::Circle, Rgb(255, 215, 0), {1.0f, 1.0f}));
+    looks.Add("HangarNamePlate", Picture(SpriteShape::Rectangle, Rgb(40, 60, 100, 0.9f), {3.0f, 1.0f}));
+    looks.Add("HangarExplanationMark", Picture(SpriteShape::Circle, Rgb(230, 50, 50), {1.0f, 1.0f}, white));
+    looks.Add("HangarBuyPlus", Picture(SpriteShape::Rectangle, white, {1.0f, 1.0f}));
+    looks.Add("HangarExplanation", Picture(SpriteShape::Rectangle, Rgb(60, 60, 80), {1.0f, 1.0f}, white));
+    // One picture per explained upgrade, each its own colour.
+    const std::array<std::pair<const char*, Color>, 11> pictures{{
+        {"Armor", Rgb(150, 170, 200)}, {"MainGun", Rgb(230, 60, 60)}, {"WingGun", Rgb(240, 170, 60)},
+        {"SideGun", Rgb(120, 200, 120)}, {"Magnet", Rgb(170, 70, 220)}, {"Shield", Rgb(60, 210, 240)},
+        {"DoubleStars", Rgb(255, 200, 0)}, {"Bomb", Rgb(45, 45, 50)}, {"Tesla", Rgb(160, 90, 240)},
+        {"Laser", Rgb(230, 50, 50)}, {"Blades", Rgb(200, 205, 215)},
+    }};
+    for (const auto& [name, color] : pictures) {
+        looks.Add(std::string("HangarExplanation") + name, Picture(SpriteShape::Rectangle, color, {1.0f, 1.0f}, white));
+    }
+    looks.Add("Checkpoint", Control(Rgb(60, 110, 200)));
+    looks.Add("CheckpointLock", Picture(SpriteShape::Rectangle, Rgb(40, 40, 45), {1.0f, 1.0f}, white));
+    looks.Add("LoadingCurtain", Picture(SpriteShape::Rectangle, Rgb(10, 10, 15), {14.4f, 25.6f}));
+}
+
 }  // namespace
 
 const SpriteCatalogue& GameSpriteLooks() {
@@ -413,6 +443,7 @@ const SpriteCatalogue& GameSpriteLooks() {
         AddBosses(looks);
         AddTerrain(looks);
         AddInterface(looks);
+        AddHangarAndMap(looks);
         return looks;
     }();
     return catalogue;
