@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "bosses/BossStars.h"
+#include "bosses/DialogBoss.h"
 #include "bosses/DialogTovik.h"
 #include "core/plane/PlaneManager.h"
 #include "core/plane/TovikPlane.h"
@@ -48,6 +49,7 @@ void ResetProcessState() {
     SetEnemyWave::ResetStatics();
     Enemy::ResetStatics();
     DialogTovik::ResetStatics();
+    DialogBoss::ResetStatics();
     BossStars::ResetStatics();
 }
 

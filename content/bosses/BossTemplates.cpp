@@ -13,6 +13,7 @@
 #include "content/Layers.h"
 #include "content/ObjectBuilders.h"
 #include "content/bosses/BossTable.h"
+#include "content/bosses/MainGunParts.h"
 #include "content/bosses/PlaneTable.h"
 #include "content/bosses/ShipTable.h"
 #include "content/bosses/TankTable.h"
@@ -133,6 +134,11 @@ void BuildParts(GameObject& root, Boss& boss, const BossLookValues& look,
         part.layer = LayerIndex(kLayerEnemyPlane);
         const bool mainGun = Boss::Descriptor::kParts[static_cast<std::size_t>(place.kind)].wave == gw::BossWave::Third;
         const float size = mainGun ? look.mainGunSize : look.partSize;
+        list.emplace_back(part);
+        if (mainGun) {
+            BuildMainGun(part, boss, grade.level, size);
+            continue;
+        }
         AddSprite(part, look.partSprite, size);
         // Off until the boss opens the part's wave.
         AddBoxTrigger(part, {size, size}).SetEnabled(false);
@@ -140,7 +146,6 @@ void BuildParts(GameObject& root, Boss& boss, const BossLookValues& look,
         standIn.boss = boss;
         standIn.kind = place.kind;
         standIn.leftWing = place.side == PartSide::Left;
-        list.emplace_back(part);
     }
 }
 
@@ -148,6 +153,9 @@ template <class Boss>
 std::vector<std::string> Problems(const Boss& boss) {
     using Part = typename Boss::Part;
     return gw::CheckBossTemplate(boss, [](const GameObject& part) -> std::optional<gw::PartIdentity<Part>> {
+        if (part.GetComponent<typename MainGunOf<Boss>::type>() != nullptr) {
+            return gw::PartIdentity<Part>{MainGunOf<Boss>::type::MainGunKind()};
+        }
         const auto* standIn = part.GetComponent<gw::BossPartStandIn<Boss>>();
         if (standIn == nullptr) return std::nullopt;
         gw::WingSide side = gw::WingSide::None;

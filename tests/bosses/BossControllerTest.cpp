@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bosses/BossPartStandIn.h"
+#include "bosses/plane/MainGun.h"
 #include "content/bosses/BossTable.h"
 #include "content/bosses/PlaneTable.h"
 #include "core/plane/TovikPlane.h"
@@ -52,6 +53,11 @@ TEST_F(BossArenaTest, ThePlaneAtStageOneWithMainGunLevelZeroSetsUpAPoolOf7775) {
     // The parts copied their kind's health with the bonus in it.
     int parts = 0;
     for (const auto& entry : plane.TurretsLevel1) {
+        if (const auto* gun = entry->GetComponent<gw::MainGun>()) {
+            EXPECT_EQ(gun->health, plane.mainGunHealth);
+            parts += gun->health;
+            continue;
+        }
         const auto& part = *entry->GetComponent<gw::BossPartStandIn<BossPlane>>();
         EXPECT_EQ(part.health, plane.HealthOf(part.kind)) << entry->name;
         parts += part.health;
