@@ -5,6 +5,7 @@
 #include "bosses/BossController.h"
 #include "bosses/BossPartIntake.h"
 #include "bosses/BossStars.h"
+#include "bosses/BossTemplateCheck.h"
 #include "bosses/weapons/MainGunFireEvent.h"
 #include "bosses/weapons/MainGunRules.h"
 #include "core/plane/TovikPlane.h"
@@ -222,6 +223,9 @@ public:
     // ----- what a test or the run report may read
     bool open() const { return open_; }
     bool destroyed() const { return destroyed_; }
+    bool dead() const { return destroyed_; }
+    // What the template checks know it by: the family's main gun, on no wing.
+    PartIdentity<typename Family::Part> Identity() const { return {MainGunKind()}; }
     // A laser or tesla is hurting the gun again and again right now.
     bool continuousDamage() const { return intake_.repeating(); }
 

@@ -4,6 +4,8 @@
 #include "bosses/BossStars.h"
 #include "bosses/DialogBoss.h"
 #include "bosses/DialogTovik.h"
+#include "bosses/weapons/ShipTurretBullet.h"
+#include "bosses/weapons/SmallWingTurretBullet.h"
 #include "core/plane/PlaneManager.h"
 #include "core/plane/TovikPlane.h"
 #include "core/screens/Interface.h"
@@ -18,8 +20,10 @@
 #include "core/weapons/SideBullet.h"
 #include "enemies/Enemy.h"
 #include "enemies/SetEnemyWave.h"
+#include "meta/PlayButton.h"
 #include "meta/Shop.h"
 #include "meta/ShopNotificationClass.h"
+#include "meta/StartSceneFromCheckpoint.h"
 
 namespace gw {
 
@@ -44,6 +48,8 @@ void ResetProcessState() {
     SideBullet::ResetStatics();
     Shop::ResetStatics();
     ShopNotificationClass::ResetStatics();
+    PlayButton::ResetStatics();
+    StartSceneFromCheckpoint::ResetStatics();
     SoundManager::ResetStatics();
     SoundManager_ComicScene::ResetStatics();
     SetEnemyWave::ResetStatics();
@@ -51,6 +57,8 @@ void ResetProcessState() {
     DialogTovik::ResetStatics();
     DialogBoss::ResetStatics();
     BossStars::ResetStatics();
+    SmallWingTurretBullet::ResetStatics();
+    ShipTurretBullet::ResetStatics();
 }
 
 }  // namespace gw
