@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "bosses/BossStars.h"
+#include "bosses/DialogBoss.h"
 #include "bosses/DialogTovik.h"
 #include "bosses/weapons/ShipTurretBullet.h"
 #include "bosses/weapons/SmallWingTurretBullet.h"
@@ -54,6 +55,7 @@ void ResetProcessState() {
     SetEnemyWave::ResetStatics();
     Enemy::ResetStatics();
     DialogTovik::ResetStatics();
+    DialogBoss::ResetStatics();
     BossStars::ResetStatics();
     SmallWingTurretBullet::ResetStatics();
     ShipTurretBullet::ResetStatics();
