@@ -1,5 +1,6 @@
 #include "core/ProcessState.h"
 
+#include "ads/AdsIds.h"
 #include "ads/AdsManager.h"
 #include "bosses/BossStars.h"
 #include "bosses/DialogTovik.h"
@@ -18,7 +19,9 @@
 #include "enemies/Enemy.h"
 #include "enemies/SetEnemyWave.h"
 #include "meta/Shop.h"
+#include "meta/LanguageManager.h"
 #include "meta/ShopNotificationClass.h"
+#include "meta/TweenMoveHelperSplash.h"
 
 namespace gw {
 
@@ -35,6 +38,7 @@ void ResetProcessState() {
     MoveBg::ResetStatics();
     GameManager::ResetStatics();
     AdsManager::ResetStatics();
+    AdsIds::ResetStatics();
     MenuManager::ResetStatics();
     PopUpHandler::ResetStatics();
     PlaneManager::ResetStatics();
@@ -49,6 +53,8 @@ void ResetProcessState() {
     Enemy::ResetStatics();
     DialogTovik::ResetStatics();
     BossStars::ResetStatics();
+    TweenMoveHelperSplash::ResetStatics();
+    LanguageManager::ResetStatics();
 }
 
 }  // namespace gw
