@@ -4,6 +4,8 @@
 #include "ads/AdsManager.h"
 #include "bosses/BossStars.h"
 #include "bosses/DialogTovik.h"
+#include "bosses/weapons/ShipTurretBullet.h"
+#include "bosses/weapons/SmallWingTurretBullet.h"
 #include "core/plane/PlaneManager.h"
 #include "core/plane/TovikPlane.h"
 #include "core/screens/Interface.h"
@@ -18,9 +20,11 @@
 #include "core/weapons/SideBullet.h"
 #include "enemies/Enemy.h"
 #include "enemies/SetEnemyWave.h"
-#include "meta/Shop.h"
 #include "meta/LanguageManager.h"
+#include "meta/PlayButton.h"
+#include "meta/Shop.h"
 #include "meta/ShopNotificationClass.h"
+#include "meta/StartSceneFromCheckpoint.h"
 #include "meta/TweenMoveHelperSplash.h"
 
 namespace gw {
@@ -47,6 +51,8 @@ void ResetProcessState() {
     SideBullet::ResetStatics();
     Shop::ResetStatics();
     ShopNotificationClass::ResetStatics();
+    PlayButton::ResetStatics();
+    StartSceneFromCheckpoint::ResetStatics();
     SoundManager::ResetStatics();
     SoundManager_ComicScene::ResetStatics();
     SetEnemyWave::ResetStatics();
@@ -55,6 +61,8 @@ void ResetProcessState() {
     BossStars::ResetStatics();
     TweenMoveHelperSplash::ResetStatics();
     LanguageManager::ResetStatics();
+    SmallWingTurretBullet::ResetStatics();
+    ShipTurretBullet::ResetStatics();
 }
 
 }  // namespace gw

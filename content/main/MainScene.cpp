@@ -7,12 +7,13 @@
 #include "content/canvas/Layout.h"
 #include "content/canvas/Panels.h"
 #include "content/main/MainMenu.h"
+#include "content/main/Hangar.h"
+#include "content/main/StageMap.h"
 #include "content/sound/SoundService.h"
 #include "content/stage/AdService.h"
 #include "core/screens/Menu.h"
 #include "core/screens/MenuManager.h"
 #include "meta/FreeCoins.h"
-#include "meta/Shop.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
 #include "platform/AnimationCurve.h"
@@ -31,7 +32,6 @@ namespace {
 constexpr std::string_view kShopButton = "ButtonShop";
 constexpr std::string_view kBadgePath = "ButtonShop/AnimationHolder/Badge/AvailablePurchases";
 constexpr std::string_view kBestScorePath = "BestScore/BestScoreText";
-constexpr std::string_view kExplanationHolder = "ExplanationPopUp/AnimationHolder";
 constexpr std::string_view kWatchVideoText = "WatchVideoText";
 constexpr std::string_view kVideoNotAvailable = "VideoNotAvailable";
 // The clips of the main scene that only it plays (the hangar's explanation
@@ -46,12 +46,6 @@ constexpr std::array<Placement, 4> kMainMenuLayout{{
     TopRight("ButtonShop/AnimationHolder/Badge", 0.0f, 70.0f, 70.0f),
     Centred("ButtonFreeCoins", 0.0f, -100.0f, 520.0f, 160.0f),
     FromTop("BestScore", 0.0f, 260.0f, 600.0f, 100.0f),
-}};
-constexpr std::array<Placement, 4> kShopMenuLayout{{
-    FromTop("HeaderShop", 0.0f, 24.0f, 700.0f, 120.0f),
-    TopLeft("ButtonBack", 24.0f, 130.0f, 130.0f),
-    Centred("ButtonExplanation", 0.0f, -600.0f, 400.0f, 130.0f),
-    Centred("ExplanationPopUp/AnimationHolder/ButtonClose", 0.0f, -300.0f, 360.0f, 150.0f),
 }};
 constexpr std::array<Placement, 4> kFreeCoinsMenuLayout{{
     FromTop("HeaderFreeCoins", 0.0f, 24.0f, 700.0f, 120.0f),
@@ -98,22 +92,6 @@ void BuildMainMenu(GameObject& canvas, gw::Menu& mainMenu, gw::Menu& shopMenu, g
     Lay(panel, kMainMenuLayout);
 }
 
-void BuildShopMenu(GameObject& canvas, gw::Menu& shopMenu, gw::Menu& mainMenu) {
-    Transform& panel = shopMenu.transform();
-    gw::Shop& shop = shopMenu.gameObject().AddComponent<gw::Shop>();
-    AddLabel(panel, MenuManager::kShopStarsText, "0");
-    AddButton(panel, "ButtonBack", canvas, "MenuManager", "ShowMenu", mainMenu.gameObject());
-
-    auto arrival = std::make_shared<AnimationClip>(std::string(gw::Shop::kExplanationClip), kPopUpArrival);
-    arrival->Animate("", AnimatedProperty::PositionY, AnimationCurve::Line(0.0f, kOffScreenY, kPopUpArrival, 0.0f));
-    Animation& explanation = AddClipHolder(panel, kExplanationHolder, arrival);
-    explanation.transform().localPosition.y = kOffScreenY;
-    shop.explanationPopUp = &explanation;
-    AddButton(panel, "ButtonExplanation", shopMenu.gameObject(), "Shop", "ShowExplanationPopUp");
-    AddButton(explanation.transform(), "ButtonClose", shopMenu.gameObject(), "Shop", "HideExplanationPopUp");
-    Lay(panel, kShopMenuLayout);
-}
-
 void BuildFreeCoinsMenu(GameObject& canvas, gw::Menu& freeCoinsMenu, gw::Menu& mainMenu) {
     Transform& panel = freeCoinsMenu.transform();
     gw::FreeCoins& freeCoins = freeCoinsMenu.gameObject().AddComponent<gw::FreeCoins>();
@@ -145,9 +123,10 @@ void BuildMainScene(World& world) {
     gw::Menu& shopMenu = AddPanel(canvas, MenuManager::kShopMenu);
     gw::Menu& freeCoinsMenu = AddPanel(canvas, MenuManager::kFreeCoinsMenu);
     BuildMainMenu(canvas, mainMenu, shopMenu, freeCoinsMenu);
-    BuildShopMenu(canvas, shopMenu, mainMenu);
+    BuildHangar(canvas, shopMenu, mainMenu);
     BuildFreeCoinsMenu(canvas, freeCoinsMenu, mainMenu);
     BuildSenseiHint(canvas);
+    BuildStageMap(canvas, mainMenu);
 
     menus.CurrentMenu = &mainMenu;
     // The other panels wait switched off until they are shown.
@@ -157,6 +136,7 @@ void BuildMainScene(World& world) {
 
 void RegisterMainScene(Engine& engine) {
     engine.scenes().Add(std::string(kMainSceneName), kMainSceneBuildIndex, BuildMainScene);
+    RegisterStageMap(engine);
 }
 
 }  // namespace content
