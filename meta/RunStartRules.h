@@ -21,7 +21,7 @@ inline constexpr int kCheckpointPricePerStage = 200;
 inline constexpr int kLaidOutStages = 25;
 // Added entries stop here: far above any stage a run can reach, and low
 // enough that positions and prices stay well inside their types.
-inline constexpr int kHighestMapStage = 10000;
+inline constexpr int kHighestMapStage = 1000;
 
 // (stage - 1) × 200 stars; none for a stage below 1, which starts no run.
 std::optional<int> CheckpointPrice(int stage);
