@@ -3,6 +3,8 @@
 #include "ads/AdsManager.h"
 #include "bosses/BossStars.h"
 #include "bosses/DialogTovik.h"
+#include "bosses/weapons/ShipTurretBullet.h"
+#include "bosses/weapons/SmallWingTurretBullet.h"
 #include "core/plane/PlaneManager.h"
 #include "core/plane/TovikPlane.h"
 #include "core/screens/Interface.h"
@@ -53,6 +55,8 @@ void ResetProcessState() {
     Enemy::ResetStatics();
     DialogTovik::ResetStatics();
     BossStars::ResetStatics();
+    SmallWingTurretBullet::ResetStatics();
+    ShipTurretBullet::ResetStatics();
 }
 
 }  // namespace gw

@@ -258,6 +258,18 @@ void AddBosses(SpriteCatalogue& looks) {
     looks.Add("BossShipPart", Look(SpriteShape::Circle, Rgb(140, 150, 170), kLayerBosses, kBossRim));
     looks.Add("BossTankPart", Look(SpriteShape::Circle, Rgb(150, 90, 180), kLayerBosses, kBossRim));
     looks.Add("BossHit", Look(SpriteShape::Circle, kHitWhite, kLayerEffects));
+    // The turrets and laser guns sit on the hull, a little above it; their
+    // bullets and beams read as enemy fire.
+    const int parts = kLayerBosses + 1;
+    looks.Add("BossTurret", Look(SpriteShape::Circle, Rgb(70, 70, 80), parts, kBossRim));
+    looks.Add("BossTurretGun", Look(SpriteShape::Rectangle, Rgb(40, 40, 45), parts + 1, kBossRim));
+    looks.Add("BossLaserGun", Look(SpriteShape::Rectangle, Rgb(60, 60, 90), parts, kBossRim));
+    looks.Add("BossGunDoor", Look(SpriteShape::Rectangle, Rgb(90, 80, 60), parts + 2, Rgb(40, 30, 20)));
+    looks.Add("BossPartHit", Look(SpriteShape::Circle, kHitWhite, kLayerEffects));
+    looks.Add("BossPartWreck", Look(SpriteShape::Circle, Rgb(35, 30, 30, 0.9f), parts, Rgb(90, 60, 40)));
+    looks.Add("BossPartExplosion", Look(SpriteShape::Circle, Rgb(255, 140, 20, 0.9f), kLayerEffects, Rgb(255, 240, 120)));
+    looks.Add("BossTurretBullet", Look(SpriteShape::Circle, Rgb(255, 90, 30), kLayerShots, Rgb(120, 20, 0)));
+    looks.Add("BossLaserBeam", Look(SpriteShape::Rectangle, Rgb(255, 40, 90, 0.75f), kLayerShots, Rgb(255, 200, 220)));
     struct Hull {
         const char* name;
         Color color;
