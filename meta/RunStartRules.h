@@ -37,7 +37,7 @@ RunStart CheckpointButtonRunStart(int stage);
 void ResetRunFor(const RunStart& start);
 
 // The star count-down shown on the checkpoint panel moves by a tenth of the
-// amount per step, the remainder dropped.
+// distance per step, the remainder dropped.
 int CountDownStep(int amount);
 // The count-down is over once the shown value has reached or passed the
 // target, and at once for a step of 0.

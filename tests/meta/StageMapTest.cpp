@@ -11,6 +11,7 @@
 #include "core/stage/StageRules.h"
 #include "meta/PlayButton.h"
 #include "meta/RunStartRules.h"
+#include "meta/ShopNotificationClass.h"
 #include "meta/StartSceneFromCheckpoint.h"
 #include "platform/DateTime.h"
 #include "platform/Engine.h"
@@ -188,6 +189,9 @@ TEST_F(StageMapTest, ANewRunResetsTheRunAndLoadsSceneOneTwoSecondsLater) {
     const int loads = Loads();
 
     Click("CheckpointHolder/AnimationHolder/ButtonNewGame");
+    // A second press while the curtain closes starts nothing more.
+    Map().StartLoadingScreenAnimation();
+    Map().ContinueFromStage(1);
 
     EXPECT_EQ(h().prefs().GetInt("NumOfPlays"), 5);
     EXPECT_EQ(h().prefs().GetString("VremeQuit"), "12/28/2026 1:02:03 AM");
@@ -206,6 +210,7 @@ TEST_F(StageMapTest, ANewRunResetsTheRunAndLoadsSceneOneTwoSecondsLater) {
     h().Run(0.2f);
     ASSERT_EQ(Loads(), loads + 1);
     EXPECT_EQ(LastLoad().buildIndex, 1);
+    EXPECT_FALSE(PlayButton::levels.filled());
 }
 
 // ---------------------------------------------------------------- checkpoint runs
@@ -231,10 +236,34 @@ TEST_F(StageMapTest, StageFiveByTheMapAndByAButtonDifferInTheirBossLevels) {
         EXPECT_EQ(h().prefs().GetInt("NumOfPlays"), 1);
         // Paid once the count-down is over.
         EXPECT_EQ(Shop::stars, 1000);
+        const int badge = gw::ShopNotificationClass::numberNotification;
         h().Run(0.9f);
         EXPECT_EQ(Shop::stars, 200);
         EXPECT_EQ(gw::ReadPurseRecord(h().prefs()), (gw::Purse{.stars = 200, .highScore = 77, .bomb = 2}));
         EXPECT_EQ(TextOf(kStarsText), "200");
+        // The hangar counts again at its next wake, not now.
+        EXPECT_EQ(gw::ShopNotificationClass::numberNotification, badge);
+    }
+}
+
+TEST_F(StageMapTest, ThePaymentTakesThePriceFromTheBalanceWhateverThePanelShows) {
+    struct Case {
+        const char* shown;
+        std::string firstStep;
+    };
+    for (const Case& c : {Case{"5000", "4520"}, Case{"lots", "920"}, Case{"", "920"}}) {
+        SCOPED_TRACE(c.shown);
+        Fresh();
+        Highest(5);
+        Store({}, {.stars = 1000});
+        Start();
+        Object(kStarsText).GetComponent<platform::Text>()->text = c.shown;
+        Map().ContinueFromStage(5);
+        EXPECT_EQ(TextOf(kStarsText), c.firstStep);
+        h().Run(1.0f);
+        EXPECT_EQ(Shop::stars, 200);
+        EXPECT_EQ(TextOf(kStarsText), "200");
+        EXPECT_EQ(gw::ReadPurseRecord(h().prefs())->stars, 200);
     }
 }
 
