@@ -1,5 +1,6 @@
 #include "core/ProcessState.h"
 
+#include "ads/AdsIds.h"
 #include "ads/AdsManager.h"
 #include "bosses/BossStars.h"
 #include "bosses/DialogBoss.h"
@@ -20,10 +21,12 @@
 #include "core/weapons/SideBullet.h"
 #include "enemies/Enemy.h"
 #include "enemies/SetEnemyWave.h"
+#include "meta/LanguageManager.h"
 #include "meta/PlayButton.h"
 #include "meta/Shop.h"
 #include "meta/ShopNotificationClass.h"
 #include "meta/StartSceneFromCheckpoint.h"
+#include "meta/TweenMoveHelperSplash.h"
 
 namespace gw {
 
@@ -40,6 +43,7 @@ void ResetProcessState() {
     MoveBg::ResetStatics();
     GameManager::ResetStatics();
     AdsManager::ResetStatics();
+    AdsIds::ResetStatics();
     MenuManager::ResetStatics();
     PopUpHandler::ResetStatics();
     PlaneManager::ResetStatics();
@@ -57,6 +61,8 @@ void ResetProcessState() {
     DialogTovik::ResetStatics();
     DialogBoss::ResetStatics();
     BossStars::ResetStatics();
+    TweenMoveHelperSplash::ResetStatics();
+    LanguageManager::ResetStatics();
     SmallWingTurretBullet::ResetStatics();
     ShipTurretBullet::ResetStatics();
 }

@@ -414,6 +414,15 @@ void AddInterface(SpriteCatalogue& looks) {
     looks.Add("StageIcon", Picture(SpriteShape::Circle, Rgb(60, 170, 80), {1.0f, 1.0f}, white));
     looks.Add("StarsCounter", Picture(SpriteShape::Rectangle, Rgb(0, 0, 0, 0.45f), {3.0f, 1.0f}, Rgb(255, 215, 0)));
     looks.Add("HighScoreStamp", Poly(Star(12, 0.8f), Rgb(255, 200, 0), kLayerInterface, Rgb(200, 40, 40)));
+    // The splash's progress bar and the comic's page, skip text and fade.
+    looks.Add("ProgressFrame", Picture(SpriteShape::Rectangle, Rgb(20, 20, 25, 0.8f), {8.2f, 0.7f}, white));
+    looks.Add("ProgressBar", Picture(SpriteShape::Rectangle, Rgb(255, 200, 0), {8.0f, 0.5f}));
+    looks.Add("ComicPage", Look(SpriteShape::Rectangle, Rgb(245, 235, 210), kLayerInterface, Rgb(40, 30, 20)));
+    looks.Add("SkipText", Control(Rgb(40, 45, 60, 0.85f)));
+    looks.Add("BlackBackground", Look(SpriteShape::Rectangle, Rgb(0, 0, 0), kLayerInterface));
+    // The main menu's title and the settings' off marks.
+    looks.Add("GameLogo", Picture(SpriteShape::Rectangle, Rgb(255, 200, 0), {8.0f, 2.2f}, Rgb(60, 110, 200)));
+    looks.Add("OffMark", Poly(Star(4, 0.25f), Rgb(220, 40, 40), kLayerInterface));
     // The weapon screen's icons match the weapons' taps.
     for (const auto& [icon, tap] : {std::pair{"PowerUpLaserHolder", "WeaponLaser"}, std::pair{"PowerUpTeslaHolder", "WeaponTesla"},
                                     std::pair{"PowerUpBladesHolder", "WeaponBlades"}, std::pair{"PowerUpBombHolder", "WeaponBomb"}}) {
