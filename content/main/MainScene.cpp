@@ -6,6 +6,7 @@
 
 #include "content/canvas/Layout.h"
 #include "content/canvas/Panels.h"
+#include "content/main/MainMenu.h"
 #include "content/main/Hangar.h"
 #include "content/main/StageMap.h"
 #include "content/sound/SoundService.h"
@@ -131,6 +132,7 @@ void BuildMainScene(World& world) {
     menus.CurrentMenu = &mainMenu;
     // The other panels wait switched off until they are shown.
     menus.disabledObjects = {&shopMenu.gameObject(), &freeCoinsMenu.gameObject()};
+    BuildMainMenuButtons(world, canvas, mainMenu);
 }
 
 void RegisterMainScene(Engine& engine) {
