@@ -11,20 +11,23 @@ namespace app {
 
 namespace {
 
+enum class Values { None, Position, Path };
+
 struct KindWord {
     std::string_view word;
     InputKind kind;
-    bool hasPosition;
+    Values values;
 };
 
-constexpr std::array<KindWord, 7> kKinds{{
-    {"press", InputKind::Press, true},
-    {"move", InputKind::Move, true},
-    {"release", InputKind::Release, false},
-    {"back", InputKind::Back, false},
-    {"pause", InputKind::Pause, false},
-    {"resume", InputKind::Resume, false},
-    {"quit", InputKind::Quit, false},
+constexpr std::array<KindWord, 8> kKinds{{
+    {"press", InputKind::Press, Values::Position},
+    {"move", InputKind::Move, Values::Position},
+    {"release", InputKind::Release, Values::None},
+    {"back", InputKind::Back, Values::None},
+    {"pause", InputKind::Pause, Values::None},
+    {"resume", InputKind::Resume, Values::None},
+    {"quit", InputKind::Quit, Values::None},
+    {"click", InputKind::Click, Values::Path},
 }};
 
 const KindWord* FindKind(std::string_view word) {
@@ -82,15 +85,21 @@ public:
         const KindWord* kind = FindKind(fields_[1]);
         if (kind == nullptr) {
             return Error("unknown event " + Quoted(fields_[1]) +
-                         "; expected press, move, release, back, pause, resume or quit");
+                         "; expected press, move, release, back, pause, resume, quit or click");
         }
         InputEvent event;
         event.time = *time;
         event.kind = kind->kind;
         event.line = line_;
         const std::string word(kind->word);
-        if (!kind->hasPosition) {
+        if (kind->values == Values::None) {
             if (fields_.size() > 2) return Error(word + " takes no values, found " + Quoted(fields_[2]));
+            return event;
+        }
+        if (kind->values == Values::Path) {
+            if (fields_.size() < 3) return Error(word + " needs the path of a button");
+            if (fields_.size() > 3) return Error(word + " takes only a path, found " + Quoted(fields_[3]));
+            event.path = std::string(fields_[2]);
             return event;
         }
         if (fields_.size() < 4) return Error(word + " needs x and y");

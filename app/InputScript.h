@@ -8,7 +8,7 @@
 namespace app {
 
 // What a line of an input script asks the device to do.
-enum class InputKind { Press, Move, Release, Back, Pause, Resume, Quit };
+enum class InputKind { Press, Move, Release, Back, Pause, Resume, Quit, Click };
 
 // One line of an input script. `x` and `y` are screen pixels and only mean
 // something for Press and Move; `line` is where it came from, for messages.
@@ -18,6 +18,8 @@ struct InputEvent {
     float x = 0.0f;
     float y = 0.0f;
     int line = 0;
+    // For Click: the button's path from the scene root ("Canvas/MainMenu/ButtonSettings").
+    std::string path{};
 
     friend bool operator==(const InputEvent&, const InputEvent&) = default;
 };
@@ -30,6 +32,9 @@ struct InputScriptError {
 // Parses a whole script: one event per line, `#` starts a comment, blank lines
 // are skipped:
 //   <seconds> press <x> <y> | move <x> <y> | release | back | pause | resume | quit
+//             | click <path>
+// A click presses at the centre of the button at <path> on the frame of its
+// time and lifts on the next; which button that is, is settled when it plays.
 // Strict on purpose, since a script that is quietly misread replays a different
 // run: the first bad line is the error.
 std::variant<std::vector<InputEvent>, InputScriptError> ParseInputScript(std::string_view text);

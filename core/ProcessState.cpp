@@ -1,7 +1,9 @@
 #include "core/ProcessState.h"
 
+#include "ads/AdsIds.h"
 #include "ads/AdsManager.h"
 #include "bosses/BossStars.h"
+#include "bosses/DialogBoss.h"
 #include "bosses/DialogTovik.h"
 #include "bosses/weapons/ShipTurretBullet.h"
 #include "bosses/weapons/SmallWingTurretBullet.h"
@@ -19,10 +21,12 @@
 #include "core/weapons/SideBullet.h"
 #include "enemies/Enemy.h"
 #include "enemies/SetEnemyWave.h"
+#include "meta/LanguageManager.h"
 #include "meta/PlayButton.h"
 #include "meta/Shop.h"
 #include "meta/ShopNotificationClass.h"
 #include "meta/StartSceneFromCheckpoint.h"
+#include "meta/TweenMoveHelperSplash.h"
 
 namespace gw {
 
@@ -39,6 +43,7 @@ void ResetProcessState() {
     MoveBg::ResetStatics();
     GameManager::ResetStatics();
     AdsManager::ResetStatics();
+    AdsIds::ResetStatics();
     MenuManager::ResetStatics();
     PopUpHandler::ResetStatics();
     PlaneManager::ResetStatics();
@@ -54,7 +59,10 @@ void ResetProcessState() {
     SetEnemyWave::ResetStatics();
     Enemy::ResetStatics();
     DialogTovik::ResetStatics();
+    DialogBoss::ResetStatics();
     BossStars::ResetStatics();
+    TweenMoveHelperSplash::ResetStatics();
+    LanguageManager::ResetStatics();
     SmallWingTurretBullet::ResetStatics();
     ShipTurretBullet::ResetStatics();
 }

@@ -6,6 +6,7 @@
 
 #include "content/canvas/Layout.h"
 #include "content/canvas/Panels.h"
+#include "content/main/MainMenu.h"
 #include "content/main/Hangar.h"
 #include "content/main/StageMap.h"
 #include "content/sound/SoundService.h"
@@ -106,7 +107,8 @@ void BuildFreeCoinsMenu(GameObject& canvas, gw::Menu& freeCoinsMenu, gw::Menu& m
 // The instructor's hint over the hangar: it arrives with the black backdrop.
 void BuildSenseiHint(GameObject& canvas) {
     Animation& hint = AddClipHolder(canvas.transform(), MenuManager::kSenseiHolder, SlideIn(kSenseiArrival));
-    hint.transform().localPosition.y = kOffScreenY;
+    const Vector3 placed = hint.transform().localPosition();
+    hint.transform().SetLocalPosition({placed.x, kOffScreenY, placed.z});
     AddPath(hint.transform(), MenuManager::kBlackBackground).SetActive(false);
 }
 
@@ -130,6 +132,7 @@ void BuildMainScene(World& world) {
     menus.CurrentMenu = &mainMenu;
     // The other panels wait switched off until they are shown.
     menus.disabledObjects = {&shopMenu.gameObject(), &freeCoinsMenu.gameObject()};
+    BuildMainMenuButtons(world, canvas, mainMenu);
 }
 
 void RegisterMainScene(Engine& engine) {

@@ -1,17 +1,33 @@
 #include "content/stage/AdService.h"
 
+#include "ads/AdsIds.h"
 #include "ads/AdsManager.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 
 namespace content {
 
+std::vector<std::string> OutgoingLinks(std::string_view applicationIdentifier) {
+    return {kAdsIds.moreGames, kAdsIds.privacypolicy, gw::AdsIds::kStorePagePrefix + std::string(applicationIdentifier)};
+}
+
 gw::AdsManager& BuildAdService(platform::World& world) {
-    auto& service = world.Create(kAdServiceObject).AddComponent<gw::AdsManager>();
-    service.interstitialUnitId = kAdService.interstitialUnitId;
-    service.rewardedVideoUnitId = kAdService.rewardedVideoUnitId;
-    service.videoGameId = kAdService.videoGameId;
-    service.rewardedPlacement = kAdService.rewardedPlacement;
+    platform::GameObject& object = world.Create(kAdServiceObject);
+    auto& ids = object.AddComponent<gw::AdsIds>();
+    ids.admobBanner = kAdsIds.admobBanner;
+    ids.admobInterstial = kAdsIds.admobInterstial;
+    ids.admobRewarded = kAdsIds.admobRewarded;
+    ids.adsPosition = kAdsIds.adsPosition;
+    ids.adsType = kAdsIds.adsType;
+    ids.vidnetId = kAdsIds.vidnetId;
+    ids.LovinID = kAdsIds.LovinID;
+    ids.ironSourceId = kAdsIds.ironSourceId;
+    ids.moreGames = kAdsIds.moreGames;
+    ids.ratesusIOS = kAdsIds.ratesusIOS;
+    ids.ratesusAndroid = kAdsIds.ratesusAndroid;
+    ids.privacypolicy = kAdsIds.privacypolicy;
+    auto& service = object.AddComponent<gw::AdsManager>();
+    service.rewardedPlacement = kRewardedPlacement;
     return service;
 }
 
