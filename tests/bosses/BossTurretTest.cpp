@@ -209,7 +209,7 @@ TEST_F(BossTurretTest, ABulletThatCannotTakeItsAimFliesStraightDown) {
 
 TEST_F(BossTurretTest, TheShipBulletKeepsItsOwnSpeedWhateverItAimsAt) {
     Fight(4, 2);  // the turrets have set the shared speed to 10
-    planeObject_->transform().localPosition = {0.0f, 10.0f, 0.0f};
+    planeObject_->transform().SetLocalPosition({0.0f, 10.0f, 0.0f});
     GameObject& copy = h.world().Create("ShipTurretBullet");
     auto& bullet = copy.AddComponent<gw::ShipTurretBullet>();
     copy.transform().SetPosition(turret().transform().position());

@@ -52,7 +52,7 @@ protected:
         content::AddBoxTrigger(shot, {0.4f, 0.4f});
         return shot;
     }
-    static float BarScale() { return GameObject::Find("Boss/HealthBar")->transform().localScale.x; }
+    static float BarScale() { return GameObject::Find("Boss/HealthBar")->transform().localScale().x; }
 };
 
 TEST_F(StandaloneBossTest, ItIsSummonedWithTheBannerThenShowsItselfAndEasesTheScroll) {
