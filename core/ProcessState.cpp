@@ -3,6 +3,7 @@
 #include "ads/AdsIds.h"
 #include "ads/AdsManager.h"
 #include "bosses/BossStars.h"
+#include "bosses/DialogBoss.h"
 #include "bosses/DialogTovik.h"
 #include "bosses/weapons/ShipTurretBullet.h"
 #include "bosses/weapons/SmallWingTurretBullet.h"
@@ -58,6 +59,7 @@ void ResetProcessState() {
     SetEnemyWave::ResetStatics();
     Enemy::ResetStatics();
     DialogTovik::ResetStatics();
+    DialogBoss::ResetStatics();
     BossStars::ResetStatics();
     TweenMoveHelperSplash::ResetStatics();
     LanguageManager::ResetStatics();

@@ -6,10 +6,13 @@
 #include "bosses/BossController.h"
 #include "bosses/BossInterfaceArrivalAnimEvent.h"
 #include "bosses/BossStars.h"
+#include "bosses/StartBossDialogAnimEvent.h"
 #include "bosses/SummonBossAnimEvent.h"
 #include "content/ObjectBuilders.h"
+#include "content/bosses/BossDialog.h"
 #include "content/bosses/BossTable.h"
 #include "content/bosses/BossTemplates.h"
+#include "content/bosses/MainGunParts.h"
 #include "core/stage/LevelGenerator.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
@@ -50,6 +53,7 @@ std::shared_ptr<const AnimationClip> BossTimeClip() {
         auto made = ShowAndHide(std::string(v.clip), v.summonAt, v.inTime, v.shownUntil, v.outTime);
         made->AddEvent(v.soundAt, gw::BossInterfaceArrivalAnimEvent::kBossTimeSound)
             .AddEvent(v.displayAt, gw::BossInterfaceArrivalAnimEvent::kBossInterfaceShow)
+            .AddEvent(v.dialogAt, gw::StartBossDialogAnimEvent::kStartConversation)
             .AddEvent(v.summonAt, gw::SummonBossAnimEvent::kSummonBoss);
         return std::shared_ptr<const AnimationClip>(std::move(made));
     }();
@@ -67,7 +71,7 @@ std::shared_ptr<const AnimationClip> StageClearClip() {
 
 // A clip holder that rests hidden (scale 0) until a scene event plays it.
 platform::Animation& AddHiddenClipHolder(GameObject& object, std::shared_ptr<const AnimationClip> clip) {
-    object.transform().localScale = {0.0f, 0.0f, 1.0f};
+    object.transform().SetLocalScale({0.0f, 0.0f, 1.0f});
     auto& animation = object.AddComponent<platform::Animation>();
     animation.playAutomatically = false;
     animation.SetClip(std::move(clip));
@@ -77,20 +81,21 @@ platform::Animation& AddHiddenClipHolder(GameObject& object, std::shared_ptr<con
 void BuildBossTimeBanner(platform::World& world, platform::Transform& guiCamera) {
     const BossTimeBannerValues& v = kBossTimeBanner;
     GameObject& banner = world.Create(LevelGenerator::kBossTimeBanner, &guiCamera);
-    banner.transform().localPosition = {0.0f, v.y, kBannerDepth};
+    banner.transform().SetLocalPosition({0.0f, v.y, kBannerDepth});
     AddSprite(banner, v.backdropSprite, {14.0f, 4.0f}).SetEnabled(false);
 
     GameObject& animated = world.Create(std::string(kBossTimeAnimatedName), &banner.transform());
     AddHiddenClipHolder(animated, BossTimeClip());
     animated.AddComponent<gw::SummonBossAnimEvent>();
     animated.AddComponent<gw::BossInterfaceArrivalAnimEvent>();
+    animated.AddComponent<gw::StartBossDialogAnimEvent>();
     AddSprite(animated, v.textSprite, {12.0f, 3.0f});
 }
 
 void BuildStageClearBanner(platform::World& world, platform::Transform& guiCamera) {
     const StageClearBannerValues& v = kStageClearBanner;
     GameObject& holder = world.Create(std::string(v.holderName), &guiCamera);
-    holder.transform().localPosition = {0.0f, v.y, kBannerDepth};
+    holder.transform().SetLocalPosition({0.0f, v.y, kBannerDepth});
 
     GameObject& animated = world.Create(std::string(v.animatedName), &holder.transform());
     AddHiddenClipHolder(animated, StageClearClip());
@@ -98,7 +103,7 @@ void BuildStageClearBanner(platform::World& world, platform::Transform& guiCamer
     GameObject& label = world.Create(LevelGenerator::kStageText, &animated.transform());
     label.AddComponent<platform::Text>().fontSize = 48;
     GameObject& checkpoint = world.Create(LevelGenerator::kCheckpointHolder, &animated.transform());
-    checkpoint.transform().localPosition = {0.0f, -2.5f, 0.0f};
+    checkpoint.transform().SetLocalPosition({0.0f, -2.5f, 0.0f});
     AddSprite(checkpoint, v.checkpointSprite, {10.0f, 2.0f});
 }
 
@@ -116,7 +121,7 @@ std::shared_ptr<const AnimationClip> BossDisplayClip() {
 void BuildBossDisplay(platform::World& world, platform::Transform& guiCamera) {
     const BossDisplayValues& v = kBossDisplay;
     GameObject& holder = world.Create(std::string(v.holderName), &guiCamera);
-    holder.transform().localPosition = {v.x, v.y, kBannerDepth};
+    holder.transform().SetLocalPosition({v.x, v.y, kBannerDepth});
     GameObject& animated = world.Create(std::string(v.animatedName), &holder.transform());
     AddHiddenClipHolder(animated, BossDisplayClip());
     AddSprite(animated, v.frameSprite, {5.0f, 0.8f});
@@ -143,6 +148,7 @@ void BuildWarpZone(GameObject& root) {
 }  // namespace
 
 void RegisterBosses(platform::Engine& engine) {
+    RegisterMainGunWeapons(engine);
     RegisterBossTemplates(engine);
     engine.resources().Add(std::string(kWarpZone.templatePath), [](GameObject& root) { BuildWarpZone(root); });
 }
@@ -151,6 +157,7 @@ void BuildBossBanners(platform::World& world, platform::Transform& guiCamera) {
     BuildBossTimeBanner(world, guiCamera);
     BuildStageClearBanner(world, guiCamera);
     BuildBossDisplay(world, guiCamera);
+    BuildBossDialog(world, guiCamera);
 }
 
 void BuildBossStars(platform::World& world) {

@@ -83,9 +83,8 @@ TEST_F(BossRelaysTest, TheSenseiBubbleNeedsItsHolderAndClip) {
     EXPECT_FALSE(sound().dialogPopupArrival->isPlaying());
     EXPECT_TRUE(platform::Log::Contains(platform::LogLevel::Warning, BossReady::kSenseiHolder));
 
-    GameObject& holder = h.world().Create("BossDialogHolder");
-    auto& bubble = h.world().Create("AnimationHolder", &holder.transform()).AddComponent<platform::Animation>();
-    bubble.playAutomatically = false;
+    // The boss dialog's bubble, which the sensei speaks from too, given his clip.
+    auto& bubble = *GameObject::Find(BossReady::kSenseiHolder)->GetComponent<platform::Animation>();
     bubble.AddClip(std::make_shared<platform::AnimationClip>(BossReady::kSenseiClip, 1.0f));
     relay.SenseiExplanation();
     EXPECT_TRUE(bubble.IsPlaying(BossReady::kSenseiClip));
@@ -95,7 +94,7 @@ TEST_F(BossRelaysTest, TheSenseiBubbleNeedsItsHolderAndClip) {
 TEST_F(BossRelaysTest, TheBossTimeBannerSoundsThenBringsInTheBossDisplay) {
     Load();
     GameObject& display = *GameObject::Find(gw::BossInterfaceArrivalAnimEvent::kHealthDisplay);
-    EXPECT_FLOAT_EQ(display.transform().localScale.x, 0.0f) << "hidden until boss time";
+    EXPECT_FLOAT_EQ(display.transform().localScale().x, 0.0f) << "hidden until boss time";
     builder().SummonBoss();
     h.RunFrames(1);
     EXPECT_TRUE(sound().bossTime->isPlaying());
@@ -103,7 +102,7 @@ TEST_F(BossRelaysTest, TheBossTimeBannerSoundsThenBringsInTheBossDisplay) {
     h.Run(content::kBossTimeBanner.displayAt);
     EXPECT_TRUE(display.GetComponent<platform::Animation>()->isPlaying());
     h.Run(content::kBossDisplay.inTime);
-    EXPECT_FLOAT_EQ(display.transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(display.transform().localScale().x, 1.0f);
     // The boss it shows is found by name once the boss is set up.
     EXPECT_NE(GameObject::Find("BossHealthBar"), nullptr);
 }

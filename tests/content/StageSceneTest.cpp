@@ -175,6 +175,8 @@ TEST_F(StageSceneTest, StripScrollsAtTheRigsSpeedOncePlayStarts) {
 
 TEST_F(StageSceneTest, PiecesAreCountedAsTheyLeaveTheView) {
     LoadStage(1);
+    // The goblins' fire must not stop the strip by bringing the plane down.
+    gw::TovikPlane::health = gw::TovikPlane::healthStart = 1'000'000'000;
     platform::Camera& camera = *platform::Camera::main();
     const float step = GameManager::Instance()->speed / 64.0f;
     GameManager::canMove = true;
@@ -242,7 +244,7 @@ TEST_F(StageSceneTest, StageChangeClosesTheCurtainShowsAnAdAndLoadsADrawnStage) 
     EXPECT_TRUE(Curtain().GetComponent<platform::Animation>()->IsPlaying(LevelGenerator::kCurtainClip));
     EXPECT_EQ(InterstitialsShown(), 1);
     h.Run(1.5f);
-    EXPECT_FLOAT_EQ(Curtain().transform().localPosition.y, 0.0f);  // closed
+    EXPECT_FLOAT_EQ(Curtain().transform().localPosition().y, 0.0f);  // closed
     EXPECT_EQ(h.engine().activeSceneBuildIndex(), 1);
     EXPECT_EQ(LevelGenerator::currentStage, 1);
 

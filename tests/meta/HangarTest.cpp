@@ -78,6 +78,15 @@ TEST_F(HangarTest, TutorialCompletedIsMarkedOnlyWhenAbsent) {
     EXPECT_EQ(h().prefs().GetInt(MenuManager::kTutorialCompletedKey), 2);
 }
 
+TEST_F(HangarTest, WakeTurnsForcedOffSoundBackOnAndPlaysTheMenuMusic) {
+    gw::SoundManager::soundOn = 0;
+    gw::SoundManager::forceTurnOff = true;
+    Start();
+    EXPECT_EQ(gw::SoundManager::soundOn, 1);
+    EXPECT_FALSE(gw::SoundManager::forceTurnOff);
+    EXPECT_TRUE(Playing(Sounds().menuMusic));
+}
+
 struct RecordCase {
     const char* name;
     std::optional<std::string> sarma;
@@ -180,7 +189,7 @@ TEST_F(HangarTest, PlaneLooksAtWakeFollowTheLevels) {
     EXPECT_TRUE(Object("ShopMenu/PlaneHolder/TovikPlane").transform().GetChild(2).gameObject().activeSelf());
     platform::GameObject& mainGun = Object("ShopMenu/PlaneHolder/MainGun");
     EXPECT_EQ(mainGun.GetComponent<platform::Image>()->sprite, "HangarGun3");
-    EXPECT_FLOAT_EQ(mainGun.transform().localScale.x, 1.3f);
+    EXPECT_FLOAT_EQ(mainGun.transform().localScale().x, 1.3f);
     EXPECT_FALSE(Object("ShopMenu/PlaneHolder/WingGun").GetComponent<platform::Image>()->enabled());
     EXPECT_EQ(Object("ShopMenu/PlaneHolder/SideGun").GetComponent<platform::Image>()->sprite, "HangarGun3");
 }
@@ -234,7 +243,7 @@ TEST_F(HangarTest, TheMagnetIsBoughtFromItsPopUpFirstThenAtOnce) {
     EXPECT_EQ(Object("ShopMenu/ExplanationPopUp/AnimationHolder/ExplanationImage").GetComponent<platform::Image>()->sprite,
               "HangarExplanationMagnet");
     h().Run(0.5f);
-    EXPECT_FLOAT_EQ(PopUp().transform().localPosition.y, 0.0f);
+    EXPECT_FLOAT_EQ(PopUp().transform().localPosition().y, 0.0f);
 
     Click("ShopMenu/ExplanationPopUp/AnimationHolder/ButtonBuy");
     EXPECT_EQ(Shop::stars, 0);
@@ -245,7 +254,7 @@ TEST_F(HangarTest, TheMagnetIsBoughtFromItsPopUpFirstThenAtOnce) {
     EXPECT_EQ(MenuManager::popupType, gw::MenuPopup::OtherPanel);
     EXPECT_LT(PopUp()[Shop::kExplanationClip].speed, 0.0f);
     h().Run(0.5f);
-    EXPECT_LT(PopUp().transform().localPosition.y, -1000.0f);
+    EXPECT_LT(PopUp().transform().localPosition().y, -1000.0f);
 
     Shop::stars = 300;
     Buy("Magnet");
@@ -347,7 +356,7 @@ TEST_F(HangarTest, PurchasedLooksMatchAReload) {
     auto look = [this] {
         platform::GameObject& main = Object("ShopMenu/PlaneHolder/MainGun");
         platform::Image& wing = *Object("ShopMenu/PlaneHolder/WingGun").GetComponent<platform::Image>();
-        return std::tuple{main.GetComponent<platform::Image>()->sprite, main.transform().localScale.x, wing.enabled(),
+        return std::tuple{main.GetComponent<platform::Image>()->sprite, main.transform().localScale().x, wing.enabled(),
                           wing.sprite};
     };
     const auto bought = look();
