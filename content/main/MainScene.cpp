@@ -107,7 +107,8 @@ void BuildFreeCoinsMenu(GameObject& canvas, gw::Menu& freeCoinsMenu, gw::Menu& m
 // The instructor's hint over the hangar: it arrives with the black backdrop.
 void BuildSenseiHint(GameObject& canvas) {
     Animation& hint = AddClipHolder(canvas.transform(), MenuManager::kSenseiHolder, SlideIn(kSenseiArrival));
-    hint.transform().localPosition.y = kOffScreenY;
+    const Vector3 placed = hint.transform().localPosition();
+    hint.transform().SetLocalPosition({placed.x, kOffScreenY, placed.z});
     AddPath(hint.transform(), MenuManager::kBlackBackground).SetActive(false);
 }
 
