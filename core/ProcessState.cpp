@@ -17,8 +17,13 @@
 #include "core/weapons/SideBullet.h"
 #include "enemies/Enemy.h"
 #include "enemies/SetEnemyWave.h"
+#include "meta/DailyRewards.h"
+#include "meta/FreeCoins.h"
+#include "meta/NotificationManager.h"
+#include "meta/RateUsSelection.h"
 #include "meta/Shop.h"
 #include "meta/ShopNotificationClass.h"
+#include "meta/ToastMessage.h"
 
 namespace gw {
 
@@ -43,6 +48,11 @@ void ResetProcessState() {
     SideBullet::ResetStatics();
     Shop::ResetStatics();
     ShopNotificationClass::ResetStatics();
+    DailyRewards::ResetStatics();
+    FreeCoins::ResetStatics();
+    RateUsSelection::ResetStatics();
+    NotificationManager::ResetStatics();
+    ToastMessage::ResetStatics();
     SoundManager::ResetStatics();
     SoundManager_ComicScene::ResetStatics();
     SetEnemyWave::ResetStatics();

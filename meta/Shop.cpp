@@ -2,7 +2,10 @@
 
 #include "core/screens/MenuManager.h"
 #include "core/sound/SoundManager.h"
+#include "meta/ShopNotificationClass.h"
 #include "platform/Animation.h"
+#include "platform/Engine.h"
+#include "platform/Preferences.h"
 
 namespace gw {
 
@@ -10,6 +13,33 @@ void Shop::Methods(platform::MethodTable<Shop>& table) {
     table.Add("ShowExplanationPopUp", &Shop::ShowExplanationPopUp)
         .Add("HideExplanationPopUp", &Shop::HideExplanationPopUp);
 }
+
+void Shop::Awake() {
+    const std::optional<Purse> purse = ReadPurseRecord(platform::Engine::Current().preferences());
+    if (!purse) return;
+    stars = purse->stars;
+    highScore = purse->highScore;
+    laserNumber = purse->laser;
+    teslaNumber = purse->tesla;
+    bladesNumber = purse->blades;
+    bombNumber = purse->bomb;
+}
+
+int Shop::ShopNotification() const {
+    // No prices yet: the badge keeps the count it has.
+    return ShopNotificationClass::numberNotification;
+}
+
+Purse Shop::MenusPurse() {
+    return Purse{.stars = stars,
+                 .highScore = highScore,
+                 .laser = laserNumber,
+                 .tesla = teslaNumber,
+                 .blades = bladesNumber,
+                 .bomb = bombNumber};
+}
+
+void Shop::WriteMenusPurse(platform::Preferences& prefs) { WritePurseRecord(prefs, MenusPurse()); }
 
 void Shop::ShowExplanationPopUp() {
     SoundManager::Call(&SoundManager::Play_ButtonClick);

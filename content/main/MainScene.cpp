@@ -6,11 +6,14 @@
 
 #include "content/canvas/Layout.h"
 #include "content/canvas/Panels.h"
+#include "content/main/DailyRewardsPanel.h"
+#include "content/main/FreeCoinsMenu.h"
+#include "content/main/RatePanels.h"
 #include "content/sound/SoundService.h"
 #include "content/stage/AdService.h"
+#include "content/stage/PhoneService.h"
 #include "core/screens/Menu.h"
 #include "core/screens/MenuManager.h"
-#include "meta/FreeCoins.h"
 #include "meta/Shop.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
@@ -31,8 +34,6 @@ constexpr std::string_view kShopButton = "ButtonShop";
 constexpr std::string_view kBadgePath = "ButtonShop/AnimationHolder/Badge/AvailablePurchases";
 constexpr std::string_view kBestScorePath = "BestScore/BestScoreText";
 constexpr std::string_view kExplanationHolder = "ExplanationPopUp/AnimationHolder";
-constexpr std::string_view kWatchVideoText = "WatchVideoText";
-constexpr std::string_view kVideoNotAvailable = "VideoNotAvailable";
 // The clips of the main scene that only it plays (the hangar's explanation
 // clip is named by the hangar).
 constexpr std::string_view kShopButtonAttention = "ButtonShopAttention";
@@ -51,12 +52,6 @@ constexpr std::array<Placement, 4> kShopMenuLayout{{
     TopLeft("ButtonBack", 24.0f, 130.0f, 130.0f),
     Centred("ButtonExplanation", 0.0f, -600.0f, 400.0f, 130.0f),
     Centred("ExplanationPopUp/AnimationHolder/ButtonClose", 0.0f, -300.0f, 360.0f, 150.0f),
-}};
-constexpr std::array<Placement, 4> kFreeCoinsMenuLayout{{
-    FromTop("HeaderFreeCoins", 0.0f, 24.0f, 700.0f, 120.0f),
-    TopLeft("ButtonBack", 24.0f, 130.0f, 130.0f),
-    Centred("WatchVideoText", 0.0f, 100.0f, 800.0f, 120.0f),
-    Centred("VideoNotAvailable", 0.0f, -50.0f, 800.0f, 100.0f),
 }};
 
 // Pop-ups come up from below the screen, in interface units.
@@ -113,18 +108,6 @@ void BuildShopMenu(GameObject& canvas, gw::Menu& shopMenu, gw::Menu& mainMenu) {
     Lay(panel, kShopMenuLayout);
 }
 
-void BuildFreeCoinsMenu(GameObject& canvas, gw::Menu& freeCoinsMenu, gw::Menu& mainMenu) {
-    Transform& panel = freeCoinsMenu.transform();
-    gw::FreeCoins& freeCoins = freeCoinsMenu.gameObject().AddComponent<gw::FreeCoins>();
-    AddLabel(panel, MenuManager::kFreeCoinsStarsText, "0");
-    AddButton(panel, "ButtonBack", canvas, "MenuManager", "ShowMenu", mainMenu.gameObject());
-    freeCoins.watchVideoText = &AddLabel(panel, kWatchVideoText, "Watch a video for free stars").gameObject();
-    GameObject& notAvailable = AddLabel(panel, kVideoNotAvailable, "No video available now").gameObject();
-    notAvailable.SetActive(false);
-    freeCoins.videoNotAvailable = &notAvailable;
-    Lay(panel, kFreeCoinsMenuLayout);
-}
-
 // The instructor's hint over the hangar: it arrives with the black backdrop.
 void BuildSenseiHint(GameObject& canvas) {
     Animation& hint = AddClipHolder(canvas.transform(), MenuManager::kSenseiHolder, SlideIn(kSenseiArrival));
@@ -137,6 +120,7 @@ void BuildSenseiHint(GameObject& canvas) {
 void BuildMainScene(World& world) {
     BuildSoundService(world);
     BuildAdService(world);
+    BuildPhoneService(world);
     MenuManager& menus = BuildCanvasObject(world);
     GameObject& canvas = menus.gameObject();
 
@@ -145,8 +129,10 @@ void BuildMainScene(World& world) {
     gw::Menu& freeCoinsMenu = AddPanel(canvas, MenuManager::kFreeCoinsMenu);
     BuildMainMenu(canvas, mainMenu, shopMenu, freeCoinsMenu);
     BuildShopMenu(canvas, shopMenu, mainMenu);
-    BuildFreeCoinsMenu(canvas, freeCoinsMenu, mainMenu);
+    BuildFreeCoinsMenu(freeCoinsMenu, mainMenu);
     BuildSenseiHint(canvas);
+    BuildDailyRewardsPanel(canvas);
+    BuildRatePanels(canvas);
 
     menus.CurrentMenu = &mainMenu;
     // The other panels wait switched off until they are shown.
