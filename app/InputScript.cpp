@@ -17,7 +17,7 @@ struct KindWord {
     bool hasPosition;
 };
 
-constexpr std::array<KindWord, 7> kKinds{{
+constexpr std::array<KindWord, 8> kKinds{{
     {"press", InputKind::Press, true},
     {"move", InputKind::Move, true},
     {"release", InputKind::Release, false},
@@ -25,6 +25,7 @@ constexpr std::array<KindWord, 7> kKinds{{
     {"pause", InputKind::Pause, false},
     {"resume", InputKind::Resume, false},
     {"quit", InputKind::Quit, false},
+    {"clock", InputKind::Clock, false},
 }};
 
 const KindWord* FindKind(std::string_view word) {
@@ -82,13 +83,14 @@ public:
         const KindWord* kind = FindKind(fields_[1]);
         if (kind == nullptr) {
             return Error("unknown event " + Quoted(fields_[1]) +
-                         "; expected press, move, release, back, pause, resume or quit");
+                         "; expected press, move, release, back, pause, resume, quit or clock");
         }
         InputEvent event;
         event.time = *time;
         event.kind = kind->kind;
         event.line = line_;
         const std::string word(kind->word);
+        if (kind->kind == InputKind::Clock) return ClockEvent(event);
         if (!kind->hasPosition) {
             if (fields_.size() > 2) return Error(word + " takes no values, found " + Quoted(fields_[2]));
             return event;
@@ -105,6 +107,19 @@ public:
     }
 
 private:
+    // The rest of the line is the date and time, its fields joined by single spaces.
+    std::variant<InputEvent, InputScriptError> ClockEvent(InputEvent event) const {
+        if (fields_.size() < 3) return Error("clock needs a date and time, such as 7/1/2026 9:00:00 AM");
+        std::string text(fields_[2]);
+        for (std::size_t i = 3; i < fields_.size(); ++i) text += " " + std::string(fields_[i]);
+        const std::optional<platform::DateTime> clock = platform::DateTime::Parse(text);
+        if (!clock) {
+            return Error("the clock " + Quoted(text) + " is not a date and time such as 7/1/2026 9:00:00 AM");
+        }
+        event.clock = *clock;
+        return event;
+    }
+
     std::variant<float, InputScriptError> Coordinate(const char* axis, std::string_view field) const {
         const std::string name(axis);
         const std::optional<double> value = ParseNumber(field);

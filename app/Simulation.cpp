@@ -24,6 +24,7 @@ void DeliverInputEvent(platform::Engine& engine, const InputEvent& event) {
         case InputKind::Pause: engine.ApplicationPause(true); break;
         case InputKind::Resume: engine.ApplicationPause(false); break;
         case InputKind::Quit: engine.ApplicationQuit(); break;
+        case InputKind::Clock: engine.clock().Set(event.clock); break;
     }
 }
 
