@@ -3,6 +3,8 @@
 #include "ads/AdsManager.h"
 #include "bosses/BossStars.h"
 #include "bosses/DialogTovik.h"
+#include "bosses/weapons/ShipTurretBullet.h"
+#include "bosses/weapons/SmallWingTurretBullet.h"
 #include "core/plane/PlaneManager.h"
 #include "core/plane/TovikPlane.h"
 #include "core/screens/Interface.h"
@@ -20,9 +22,11 @@
 #include "meta/DailyRewards.h"
 #include "meta/FreeCoins.h"
 #include "meta/NotificationManager.h"
+#include "meta/PlayButton.h"
 #include "meta/RateUsSelection.h"
 #include "meta/Shop.h"
 #include "meta/ShopNotificationClass.h"
+#include "meta/StartSceneFromCheckpoint.h"
 #include "meta/ToastMessage.h"
 
 namespace gw {
@@ -48,6 +52,8 @@ void ResetProcessState() {
     SideBullet::ResetStatics();
     Shop::ResetStatics();
     ShopNotificationClass::ResetStatics();
+    PlayButton::ResetStatics();
+    StartSceneFromCheckpoint::ResetStatics();
     DailyRewards::ResetStatics();
     FreeCoins::ResetStatics();
     RateUsSelection::ResetStatics();
@@ -59,6 +65,8 @@ void ResetProcessState() {
     Enemy::ResetStatics();
     DialogTovik::ResetStatics();
     BossStars::ResetStatics();
+    SmallWingTurretBullet::ResetStatics();
+    ShipTurretBullet::ResetStatics();
 }
 
 }  // namespace gw

@@ -120,15 +120,10 @@ void DailyRewards::PayStars(int amount) {
     Shop::stars = SaturatingAdd(Shop::stars, amount);
 }
 
-void DailyRewards::SaveReward(Preferences& prefs) {
-    Shop::WriteMenusPurse(prefs);
-    prefs.Save();
-}
-
 void DailyRewards::TakeReward() {
     if (rewardCompleted) return;
     if (LevelReward != kSixthCycleDay) PayStars(DailyRewardAmountFor(LevelReward));
-    SaveReward(Engine::Current().preferences());
+    Shop::SavePurse();
     rewardCompleted = true;
 }
 
@@ -166,7 +161,7 @@ void DailyRewards::TakeSixthReward() {
     }
 
     Preferences& prefs = Engine::Current().preferences();
-    Shop::WriteMenusPurse(prefs);
+    WritePurseRecord(prefs, Shop::CurrentPurse());
     prefs.SetInt(kSixDayCountKey, sixDayCount);
     prefs.Save();
     PlayOn(kPowerUpCollect);
@@ -183,15 +178,16 @@ platform::Routine DailyRewards::moneyCounter(int kolicina) {
 
 void DailyRewards::HideAfterSixtDay() { PlayOn(kPanel, kDepartingClip); }
 
-void DailyRewards::WriteLeavingTime(Preferences& prefs) {
-    prefs.SetString(kLeavingTimeKey, Engine::Current().clock().Now().ToString());
+void DailyRewards::SaveLeavingTime() {
+    Preferences& prefs = Engine::Current().preferences();
+    WriteQuitTime(prefs);
     prefs.Save();
 }
 
 void DailyRewards::OnApplicationPause(bool paused) {
-    if (paused) WriteLeavingTime(Engine::Current().preferences());
+    if (paused) SaveLeavingTime();
 }
 
-void DailyRewards::OnApplicationQuit() { WriteLeavingTime(Engine::Current().preferences()); }
+void DailyRewards::OnApplicationQuit() { SaveLeavingTime(); }
 
 }  // namespace gw

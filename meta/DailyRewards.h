@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ProcessState.h"
+#include "meta/RunStartRules.h"
 #include "platform/Behaviour.h"
 #include "platform/DateTime.h"
 #include "platform/MethodTable.h"
@@ -31,7 +32,7 @@ class DailyRewards : public platform::Behaviour {
 
 public:
     // Keys. "VremeQuit" is also written by the run starts of the stage map.
-    static constexpr const char* kLeavingTimeKey = "VremeQuit";
+    static constexpr const char* kLeavingTimeKey = kQuitTimeKey;
     static constexpr const char* kLevelRewardKey = "LevelReward";
     static constexpr const char* kSixDayCountKey = "SixDayCount";
 
@@ -77,15 +78,11 @@ public:
     platform::Routine moneyCounter(int kolicina);
     void HideAfterSixtDay();
 
-    // Writes the present moment as the leaving time, in the phone's default
-    // text form, and saves the store.
-    static void WriteLeavingTime(platform::Preferences& prefs);
-
 private:
     void CheckDay();
     void ShowDay(int day);
     void PayStars(int amount);
-    void SaveReward(platform::Preferences& prefs);
+    void SaveLeavingTime();
 };
 
 }  // namespace gw

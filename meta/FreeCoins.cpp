@@ -138,9 +138,7 @@ void FreeCoins::OnApplicationPause(bool paused) {
 
 void FreeCoins::GiveReward(int reward) {
     Shop::stars = SaturatingAdd(Shop::stars, reward);
-    Preferences& prefs = Engine::Current().preferences();
-    Shop::WriteMenusPurse(prefs);
-    prefs.Save();
+    Shop::SavePurse();
     StartRoutine(MoneyCounter(reward));
 }
 

@@ -10,8 +10,9 @@ struct ShopNotificationClassStatics {
 };
 
 // Holds the badge count of the hangar button for the whole process: how many
-// upgrades the menus' star balance can pay now.
-// Stand-in until the menus land: they replace it with the full component.
+// upgrades the menus' star balance can pay now. The hangar writes it when it
+// wakes and after every purchase, the star count-ups of the menus after
+// theirs; the main menu shows it.
 class ShopNotificationClass : public platform::Behaviour {
     inline static ProcessStatics<ShopNotificationClassStatics> statics_{"ShopNotificationClass"};
 

@@ -5,10 +5,8 @@
 #include "core/profile/SaveStrings.h"
 #include "meta/Shop.h"
 #include "meta/ShopNotificationClass.h"
-#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
-#include "platform/Transform.h"
 
 namespace gw {
 
@@ -44,9 +42,7 @@ platform::Routine CountUpStars(platform::Ref<platform::Text> counter, int amount
 }
 
 void RecountShopBadge() {
-    platform::GameObject* canvas = platform::GameObject::Find("Canvas");
-    platform::Transform* shopMenu = canvas != nullptr ? canvas->transform().Find("ShopMenu") : nullptr;
-    Shop* shop = shopMenu != nullptr ? shopMenu->gameObject().GetComponent<Shop>() : nullptr;
+    Shop* shop = Shop::InScene();
     if (shop == nullptr) {
         platform::Log::Warning("no hangar in the scene to count the affordable upgrades");
         return;

@@ -258,6 +258,18 @@ void AddBosses(SpriteCatalogue& looks) {
     looks.Add("BossShipPart", Look(SpriteShape::Circle, Rgb(140, 150, 170), kLayerBosses, kBossRim));
     looks.Add("BossTankPart", Look(SpriteShape::Circle, Rgb(150, 90, 180), kLayerBosses, kBossRim));
     looks.Add("BossHit", Look(SpriteShape::Circle, kHitWhite, kLayerEffects));
+    // The turrets and laser guns sit on the hull, a little above it; their
+    // bullets and beams read as enemy fire.
+    const int parts = kLayerBosses + 1;
+    looks.Add("BossTurret", Look(SpriteShape::Circle, Rgb(70, 70, 80), parts, kBossRim));
+    looks.Add("BossTurretGun", Look(SpriteShape::Rectangle, Rgb(40, 40, 45), parts + 1, kBossRim));
+    looks.Add("BossLaserGun", Look(SpriteShape::Rectangle, Rgb(60, 60, 90), parts, kBossRim));
+    looks.Add("BossGunDoor", Look(SpriteShape::Rectangle, Rgb(90, 80, 60), parts + 2, Rgb(40, 30, 20)));
+    looks.Add("BossPartHit", Look(SpriteShape::Circle, kHitWhite, kLayerEffects));
+    looks.Add("BossPartWreck", Look(SpriteShape::Circle, Rgb(35, 30, 30, 0.9f), parts, Rgb(90, 60, 40)));
+    looks.Add("BossPartExplosion", Look(SpriteShape::Circle, Rgb(255, 140, 20, 0.9f), kLayerEffects, Rgb(255, 240, 120)));
+    looks.Add("BossTurretBullet", Look(SpriteShape::Circle, Rgb(255, 90, 30), kLayerShots, Rgb(120, 20, 0)));
+    looks.Add("BossLaserBeam", Look(SpriteShape::Rectangle, Rgb(255, 40, 90, 0.75f), kLayerShots, Rgb(255, 200, 220)));
     struct Hull {
         const char* name;
         Color color;
@@ -387,6 +399,36 @@ void AddInterface(SpriteCatalogue& looks) {
     }
 }
 
+// The hangar's plane model, rows and pop-up, and the stage map's entries.
+void AddHangarAndMap(SpriteCatalogue& looks) {
+    const Color white = Rgb(255, 255, 255);
+    looks.Add("HangarPlaneArmor1", Picture(SpriteShape::Circle, Rgb(70, 130, 230), {1.0f, 1.0f}, white));
+    looks.Add("HangarPlaneArmor2", Picture(SpriteShape::Circle, Rgb(150, 170, 200), {1.0f, 1.0f}, white));
+    looks.Add("HangarPlaneArmor3", Picture(SpriteShape::Circle, Rgb(230, 190, 60), {1.0f, 1.0f}, white));
+    looks.Add("HangarGun", Picture(SpriteShape::Rectangle, Rgb(90, 90, 100), {0.5f, 1.0f}));
+    looks.Add("HangarGun1", Picture(SpriteShape::Rectangle, Rgb(120, 200, 120), {0.5f, 1.0f}));
+    looks.Add("HangarGun2", Picture(SpriteShape::Rectangle, Rgb(240, 170, 60), {0.5f, 1.0f}));
+    looks.Add("HangarGun3", Picture(SpriteShape::Rectangle, Rgb(230, 60, 60), {0.5f, 1.0f}));
+    looks.Add("HangarPip", Picture(SpriteShape::Circle, Rgb(255, 215, 0), {1.0f, 1.0f}));
+    looks.Add("HangarNamePlate", Picture(SpriteShape::Rectangle, Rgb(40, 60, 100, 0.9f), {3.0f, 1.0f}));
+    looks.Add("HangarExplanationMark", Picture(SpriteShape::Circle, Rgb(230, 50, 50), {1.0f, 1.0f}, white));
+    looks.Add("HangarBuyPlus", Picture(SpriteShape::Rectangle, white, {1.0f, 1.0f}));
+    looks.Add("HangarExplanation", Picture(SpriteShape::Rectangle, Rgb(60, 60, 80), {1.0f, 1.0f}, white));
+    // One picture per explained upgrade, each its own colour.
+    const std::array<std::pair<const char*, Color>, 11> pictures{{
+        {"Armor", Rgb(150, 170, 200)}, {"MainGun", Rgb(230, 60, 60)}, {"WingGun", Rgb(240, 170, 60)},
+        {"SideGun", Rgb(120, 200, 120)}, {"Magnet", Rgb(170, 70, 220)}, {"Shield", Rgb(60, 210, 240)},
+        {"DoubleStars", Rgb(255, 200, 0)}, {"Bomb", Rgb(45, 45, 50)}, {"Tesla", Rgb(160, 90, 240)},
+        {"Laser", Rgb(230, 50, 50)}, {"Blades", Rgb(200, 205, 215)},
+    }};
+    for (const auto& [name, color] : pictures) {
+        looks.Add(std::string("HangarExplanation") + name, Picture(SpriteShape::Rectangle, color, {1.0f, 1.0f}, white));
+    }
+    looks.Add("Checkpoint", Control(Rgb(60, 110, 200)));
+    looks.Add("CheckpointLock", Picture(SpriteShape::Rectangle, Rgb(40, 40, 45), {1.0f, 1.0f}, white));
+    looks.Add("LoadingCurtain", Picture(SpriteShape::Rectangle, Rgb(10, 10, 15), {14.4f, 25.6f}));
+}
+
 }  // namespace
 
 const SpriteCatalogue& GameSpriteLooks() {
@@ -401,6 +443,7 @@ const SpriteCatalogue& GameSpriteLooks() {
         AddBosses(looks);
         AddTerrain(looks);
         AddInterface(looks);
+        AddHangarAndMap(looks);
         return looks;
     }();
     return catalogue;

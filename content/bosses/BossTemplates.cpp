@@ -12,6 +12,7 @@
 #include "bosses/tank/BossTank.h"
 #include "content/Layers.h"
 #include "content/ObjectBuilders.h"
+#include "content/bosses/BossGunParts.h"
 #include "content/bosses/BossTable.h"
 #include "content/bosses/PlaneTable.h"
 #include "content/bosses/ShipTable.h"
@@ -127,6 +128,11 @@ void BuildParts(GameObject& root, Boss& boss, const BossLookValues& look,
                 const BossGradeValues<typename Boss::Descriptor>& grade) {
     std::vector<platform::Ref<GameObject>>& list = ListOf(boss, grade.level);
     for (const BossPartPlace<typename Boss::Descriptor>& place : grade.parts) {
+        // The turrets and laser guns are built whole; the main gun stands in for now.
+        if (GameObject* gun = BuildBossGunPart(root, boss, place)) {
+            list.emplace_back(*gun);
+            continue;
+        }
         GameObject& holder = AddPath(root.transform(), place.holder);
         GameObject& part = root.world().Create(std::string(place.name), &holder.transform());
         part.transform().localPosition = {place.x, place.y, 0.0f};
@@ -147,7 +153,8 @@ void BuildParts(GameObject& root, Boss& boss, const BossLookValues& look,
 template <class Boss>
 std::vector<std::string> Problems(const Boss& boss) {
     using Part = typename Boss::Part;
-    return gw::CheckBossTemplate(boss, [](const GameObject& part) -> std::optional<gw::PartIdentity<Part>> {
+    return gw::CheckBossTemplate(boss, [&boss](const GameObject& part) -> std::optional<gw::PartIdentity<Part>> {
+        if (auto gun = IdentifyBossGunPart(boss, part)) return gun;
         const auto* standIn = part.GetComponent<gw::BossPartStandIn<Boss>>();
         if (standIn == nullptr) return std::nullopt;
         gw::WingSide side = gw::WingSide::None;

@@ -37,15 +37,15 @@ inline constexpr PlanePlace kWingTurretLargeLeft{PlanePart::WingTurretLarge, Par
                                                  "WingTurret1", -3.6f, 0.8f};
 inline constexpr PlanePlace kWingTurretLargeRight{PlanePart::WingTurretLarge, PartSide::Right, kWingRight,
                                                   "WingTurret1", 3.6f, 0.8f};
-// A wing laser gun under a holder whose name holds "Small" is the small one.
+// A wing laser gun whose name holds "Small" is the small one.
 inline constexpr PlanePlace kWingLaserGunSmallLeft{PlanePart::WingLaserGunSmall, PartSide::Left, kSmallGunLeft,
-                                                   "WingLaserGun", -6.2f, -1.0f};
+                                                   "WingLaserGunSmall", -6.2f, -1.0f};
 inline constexpr PlanePlace kWingLaserGunSmallRight{PlanePart::WingLaserGunSmall, PartSide::Right, kSmallGunRight,
-                                                    "WingLaserGun", 6.2f, -1.0f};
+                                                    "WingLaserGunSmall", 6.2f, -1.0f};
 inline constexpr PlanePlace kWingLaserGunLargeLeft{PlanePart::WingLaserGunLarge, PartSide::Left, kBigGunLeft,
-                                                   "WingLaserGun", -4.3f, -1.4f};
+                                                   "WingLaserGunLarge", -4.3f, -1.4f};
 inline constexpr PlanePlace kWingLaserGunLargeRight{PlanePart::WingLaserGunLarge, PartSide::Right, kBigGunRight,
-                                                    "WingLaserGun", 4.3f, -1.4f};
+                                                    "WingLaserGunLarge", 4.3f, -1.4f};
 inline constexpr PlanePlace kMainGun{PlanePart::MainGun, PartSide::Middle, kBody, "MainGun", 0.0f, 1.5f};
 }  // namespace plane_places
 

@@ -8,13 +8,14 @@
 #include "content/canvas/Panels.h"
 #include "content/main/DailyRewardsPanel.h"
 #include "content/main/FreeCoinsMenu.h"
+#include "content/main/Hangar.h"
 #include "content/main/RatePanels.h"
+#include "content/main/StageMap.h"
 #include "content/sound/SoundService.h"
 #include "content/stage/AdService.h"
 #include "content/stage/PhoneService.h"
 #include "core/screens/Menu.h"
 #include "core/screens/MenuManager.h"
-#include "meta/Shop.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
 #include "platform/AnimationCurve.h"
@@ -33,7 +34,6 @@ namespace {
 constexpr std::string_view kShopButton = "ButtonShop";
 constexpr std::string_view kBadgePath = "ButtonShop/AnimationHolder/Badge/AvailablePurchases";
 constexpr std::string_view kBestScorePath = "BestScore/BestScoreText";
-constexpr std::string_view kExplanationHolder = "ExplanationPopUp/AnimationHolder";
 // The clips of the main scene that only it plays (the hangar's explanation
 // clip is named by the hangar).
 constexpr std::string_view kShopButtonAttention = "ButtonShopAttention";
@@ -47,13 +47,6 @@ constexpr std::array<Placement, 4> kMainMenuLayout{{
     Centred("ButtonFreeCoins", 0.0f, -100.0f, 520.0f, 160.0f),
     FromTop("BestScore", 0.0f, 260.0f, 600.0f, 100.0f),
 }};
-constexpr std::array<Placement, 4> kShopMenuLayout{{
-    FromTop("HeaderShop", 0.0f, 24.0f, 700.0f, 120.0f),
-    TopLeft("ButtonBack", 24.0f, 130.0f, 130.0f),
-    Centred("ButtonExplanation", 0.0f, -600.0f, 400.0f, 130.0f),
-    Centred("ExplanationPopUp/AnimationHolder/ButtonClose", 0.0f, -300.0f, 360.0f, 150.0f),
-}};
-
 // Pop-ups come up from below the screen, in interface units.
 constexpr float kOffScreenY = -1600.0f;
 constexpr float kPopUpArrival = 0.4f;
@@ -92,22 +85,6 @@ void BuildMainMenu(GameObject& canvas, gw::Menu& mainMenu, gw::Menu& shopMenu, g
     Lay(panel, kMainMenuLayout);
 }
 
-void BuildShopMenu(GameObject& canvas, gw::Menu& shopMenu, gw::Menu& mainMenu) {
-    Transform& panel = shopMenu.transform();
-    gw::Shop& shop = shopMenu.gameObject().AddComponent<gw::Shop>();
-    AddLabel(panel, MenuManager::kShopStarsText, "0");
-    AddButton(panel, "ButtonBack", canvas, "MenuManager", "ShowMenu", mainMenu.gameObject());
-
-    auto arrival = std::make_shared<AnimationClip>(std::string(gw::Shop::kExplanationClip), kPopUpArrival);
-    arrival->Animate("", AnimatedProperty::PositionY, AnimationCurve::Line(0.0f, kOffScreenY, kPopUpArrival, 0.0f));
-    Animation& explanation = AddClipHolder(panel, kExplanationHolder, arrival);
-    explanation.transform().localPosition.y = kOffScreenY;
-    shop.explanationPopUp = &explanation;
-    AddButton(panel, "ButtonExplanation", shopMenu.gameObject(), "Shop", "ShowExplanationPopUp");
-    AddButton(explanation.transform(), "ButtonClose", shopMenu.gameObject(), "Shop", "HideExplanationPopUp");
-    Lay(panel, kShopMenuLayout);
-}
-
 // The instructor's hint over the hangar: it arrives with the black backdrop.
 void BuildSenseiHint(GameObject& canvas) {
     Animation& hint = AddClipHolder(canvas.transform(), MenuManager::kSenseiHolder, SlideIn(kSenseiArrival));
@@ -128,9 +105,10 @@ void BuildMainScene(World& world) {
     gw::Menu& shopMenu = AddPanel(canvas, MenuManager::kShopMenu);
     gw::Menu& freeCoinsMenu = AddPanel(canvas, MenuManager::kFreeCoinsMenu);
     BuildMainMenu(canvas, mainMenu, shopMenu, freeCoinsMenu);
-    BuildShopMenu(canvas, shopMenu, mainMenu);
+    BuildHangar(canvas, shopMenu, mainMenu);
     BuildFreeCoinsMenu(freeCoinsMenu, mainMenu);
     BuildSenseiHint(canvas);
+    BuildStageMap(canvas, mainMenu);
     BuildDailyRewardsPanel(canvas);
     BuildRatePanels(canvas);
 
@@ -141,6 +119,7 @@ void BuildMainScene(World& world) {
 
 void RegisterMainScene(Engine& engine) {
     engine.scenes().Add(std::string(kMainSceneName), kMainSceneBuildIndex, BuildMainScene);
+    RegisterStageMap(engine);
 }
 
 }  // namespace content

@@ -14,9 +14,9 @@ inline constexpr std::string_view kMainSceneName = "MainScene";
 inline constexpr int kMainSceneBuildIndex = -1;
 
 // The main scene's interface: the "Canvas" with the main menu, the hangar
-// ("ShopMenu") and the free-stars menu ("FreeCoinsMenu"), their header
-// counters, the best score, the hangar button's badge and the instructor's
-// hangar hint. The menus step fills in the rest.
+// ("ShopMenu", content/main/Hangar.h), the free-stars menu ("FreeCoinsMenu"),
+// their header counters, the best score, the hangar button's badge, the
+// instructor's hangar hint and the stage map (content/main/StageMap.h).
 void BuildMainScene(platform::World& world);
 
 void RegisterMainScene(platform::Engine& engine);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/canvas/Panels.h"
+#include "content/main/MenuClips.h"
 #include "meta/DailyRewards.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
@@ -19,20 +20,14 @@ namespace {
 
 constexpr float kSwell = 0.5f;
 
-std::shared_ptr<const AnimationClip> Slide(std::string_view name, float from, float to) {
-    auto clip = std::make_shared<AnimationClip>(std::string(name), kRewardPanelMove);
-    clip->Animate("", AnimatedProperty::PositionY, AnimationCurve::Line(0.0f, from, kRewardPanelMove, to));
-    return clip;
-}
-
 }  // namespace
 
 Animation& AddRewardPanelHolder(Transform& parent, std::string_view path) {
     Animation& animation = AddPath(parent, path).AddComponent<Animation>();
     animation.playAutomatically = false;
-    animation.AddClip(Slide(gw::DailyRewards::kArrivalClip, kRewardPanelOffScreenY, 0.0f));
-    animation.AddClip(Slide(gw::DailyRewards::kDepartingClip, 0.0f, kRewardPanelOffScreenY));
-    animation.transform().localPosition.y = kRewardPanelOffScreenY;
+    animation.AddClip(Slide(gw::DailyRewards::kArrivalClip, kMenuOffScreenY, 0.0f));
+    animation.AddClip(Slide(gw::DailyRewards::kDepartingClip, 0.0f, kMenuOffScreenY));
+    animation.transform().localPosition.y = kMenuOffScreenY;
     return animation;
 }
 

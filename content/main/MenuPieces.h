@@ -13,13 +13,9 @@ class Transform;
 
 namespace content {
 
-// The menus' reward-style pop-ups come up from below the screen and go back
-// down: "DailyRewardArrival" and "DailyRewardDeparting", in interface units.
-inline constexpr float kRewardPanelOffScreenY = -1600.0f;
-inline constexpr float kRewardPanelMove = 0.4f;
-
-// An object at `path` below `parent` holding both clips, waiting below the
-// screen, playing nothing until told.
+// An object at `path` below `parent` holding the pop-up clips
+// "DailyRewardArrival" and "DailyRewardDeparting" (up from below the screen
+// and back down), waiting below the screen, playing nothing until told.
 platform::Animation& AddRewardPanelHolder(platform::Transform& parent, std::string_view path);
 
 // A short swell of the object's scale: a day marked, a prize shown.

@@ -87,10 +87,14 @@ int RecordedHighestStage(const platform::Preferences& prefs) {
 
 bool RecordHighestStage(platform::Preferences& prefs, int clearedStage) {
     if (RecordedHighestStage(prefs) >= clearedStage) return false;
-    prefs.SetInt(kMaxStageKey, clearedStage);
-    prefs.SetInt(kMaxStageShadowKeyA, SaturatingAdd(clearedStage, kMaxStageShadowAddendA));
-    prefs.SetInt(kMaxStageShadowKeyB, SaturatingAdd(clearedStage, kMaxStageShadowAddendB));
+    WriteHighestStage(prefs, clearedStage);
     return true;
+}
+
+void WriteHighestStage(platform::Preferences& prefs, int stage) {
+    prefs.SetInt(kMaxStageKey, stage);
+    prefs.SetInt(kMaxStageShadowKeyA, SaturatingAdd(stage, kMaxStageShadowAddendA));
+    prefs.SetInt(kMaxStageShadowKeyB, SaturatingAdd(stage, kMaxStageShadowAddendB));
 }
 
 }  // namespace gw

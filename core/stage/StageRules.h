@@ -100,5 +100,8 @@ int RecordedHighestStage(const platform::Preferences& prefs);
 // and both shadow keys together. Does not save the store. True when a new
 // record was written.
 bool RecordHighestStage(platform::Preferences& prefs, int clearedStage);
+// Writes `stage` as the highest stage with both shadow keys, whatever is
+// stored. Does not save the store.
+void WriteHighestStage(platform::Preferences& prefs, int stage);
 
 }  // namespace gw

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "bosses/BossPartStandIn.h"
 #include "content/bosses/BossTable.h"
 #include "content/bosses/PlaneTable.h"
 #include "core/plane/TovikPlane.h"
@@ -14,6 +13,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Time.h"
 #include "tests/bosses/BossArena.h"
+#include "tests/bosses/BossPartView.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ TEST_F(BossArenaTest, ThePlaneAtStageOneWithMainGunLevelZeroSetsUpAPoolOf7775) {
     // The parts copied their kind's health with the bonus in it.
     int parts = 0;
     for (const auto& entry : plane.TurretsLevel1) {
-        const auto& part = *entry->GetComponent<gw::BossPartStandIn<BossPlane>>();
+        const auto part = *boss_parts::ViewOf(plane, *entry);
         EXPECT_EQ(part.health, plane.HealthOf(part.kind)) << entry->name;
         parts += part.health;
     }
@@ -224,8 +224,14 @@ TEST_F(BossArenaTest, EachWaveOpensThreeQuartersOfASecondAfterTheLastPartOfTheOn
 TEST_F(BossArenaTest, WingCountsFallWithTheirSideAndOtherWavePartsCountNoWing) {
     Load(2, 3);  // ship, grade 3: wave 2 holds 2 wing parts a side and the two top turrets
     OpenFire();
-    KillOpenParts();
-    ASSERT_TRUE(h.RunUntil([] { return view().openWave == 2; }, 2.0f));
+    // The bottom laser gun can be hit only once its door has opened.
+    ASSERT_TRUE(h.RunUntil(
+        [] {
+            if (view().openWave == 2) return true;
+            KillOpenParts();
+            return false;
+        },
+        5.0f));
     BossShip& ship = boss<BossShip>();
     EXPECT_EQ(ship.leftWingCount, 2);
     for (GameObject* part : boss_fight::HittableParts(bossObject())) {
@@ -236,8 +242,7 @@ TEST_F(BossArenaTest, WingCountsFallWithTheirSideAndOtherWavePartsCountNoWing) {
     EXPECT_EQ(ship.rightWingCount, 2);
     EXPECT_EQ(ship.currentWave, 4);
     for (GameObject* part : boss_fight::HittableParts(bossObject())) {
-        auto* standIn = part->GetComponent<gw::BossPartStandIn<BossShip>>();
-        if (standIn->leftWing) part->SendMessage("TakeDamage", 1 << 20);
+        if (boss_parts::ViewOf(ship, *part)->side == gw::WingSide::Left) part->SendMessage("TakeDamage", 1 << 20);
     }
     EXPECT_EQ(ship.leftWingCount, 0);
     EXPECT_EQ(ship.rightWingCount, 2);
@@ -261,8 +266,10 @@ TEST_P(EveryTemplate, OpensItsWavesBySizeAndGoesDownWithItsMainGun) {
     Load(c.stage, c.level);
     OpenFire();
     for (int opened : {c.sizes.first, c.sizes.second, c.sizes.third}) {
+        // Every part it opened can be hit, the ship's bottom gun once its door has opened.
         ASSERT_TRUE(h.RunUntil([] { return !boss_fight::HittableParts(bossObject()).empty(); }, 2.0f));
-        EXPECT_EQ(static_cast<int>(boss_fight::HittableParts(bossObject()).size()), opened);
+        ASSERT_TRUE(h.RunUntil(
+            [opened] { return static_cast<int>(boss_fight::HittableParts(bossObject()).size()) == opened; }, 2.5f));
         EXPECT_EQ(view().currentWave, opened);
         KillOpenParts();
     }

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "bosses/BossPartStandIn.h"
+#include "bosses/plane/SmallWingTurret.h"
 #include "content/Layers.h"
 #include "content/ObjectBuilders.h"
 #include "core/plane/TovikPlane.h"
@@ -17,7 +17,7 @@ using boss_arena::BossArenaTest;
 using gw::BossPlane;
 using gw::TovikPlane;
 using platform::GameObject;
-using Part = gw::BossPartStandIn<BossPlane>;
+using Part = gw::SmallWingTurret;
 
 class BossPartIntakeTest : public BossArenaTest {
 protected:
@@ -115,7 +115,7 @@ TEST_F(BossPartIntakeTest, APartDiesOnceAndTheDeadPartNeverFeedsThePool) {
     EXPECT_TRUE(part().dead());
     EXPECT_EQ(pool(), before - health) << "only what was left of it, once";
     EXPECT_EQ(view().currentWave, 1);
-    EXPECT_FALSE(part().gameObject().activeSelf());
+    EXPECT_FALSE(part().gameObject().activeInHierarchy());
     part().TakeDamage(1000);
     EXPECT_EQ(pool(), before - health);
     EXPECT_EQ(view().currentWave, 1);

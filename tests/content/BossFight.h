@@ -15,6 +15,7 @@
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
 #include "platform/Harness.h"
+#include "platform/Name.h"
 #include "platform/Transform.h"
 
 namespace boss_fight {
@@ -54,11 +55,21 @@ inline std::optional<BossView> View(const platform::GameObject* boss) {
     return std::nullopt;
 }
 
+// A part: it takes damage. The boss's beams and the cannon's pipes carry
+// colliders too, but nothing of the player's hurts them.
+inline bool TakesDamage(const platform::GameObject& object) {
+    const platform::Name takeDamage{"TakeDamage"};
+    for (std::size_t c = 0; c < object.componentCount(); ++c) {
+        if (object.componentAt(c).type().hasMethod(takeDamage)) return true;
+    }
+    return false;
+}
+
 inline void CollectHittable(platform::Transform& at, std::vector<platform::GameObject*>& out) {
     platform::GameObject& object = at.gameObject();
     if (!object.activeInHierarchy()) return;
     const auto* collider = object.GetComponent<platform::Collider2D>();
-    if (collider != nullptr && collider->enabled()) out.push_back(&object);
+    if (collider != nullptr && collider->enabled() && TakesDamage(object)) out.push_back(&object);
     for (platform::Transform* child : at.children()) CollectHittable(*child, out);
 }
 

@@ -9,7 +9,7 @@
 #include "meta/ShopNotificationClass.h"
 #include "meta/StarCountUp.h"
 #include "platform/Image.h"
-#include "tests/meta/MainSceneFixture.h"
+#include "tests/meta/MainSceneAtClock.h"
 
 namespace {
 
@@ -109,7 +109,6 @@ TEST_F(DailyRewardsTest, ADayLeftUncollectedIsUsedUp) {
 
 TEST_F(DailyRewardsTest, CollectingCountsTheStarsUpInTenthsThenShowsTheBadgeAndLeaves) {
     StorePurse(100);
-    gw::ShopNotificationClass::numberNotification = 3;
     LeftOn(kJune30Evening, std::nullopt);
     Open(kJuly1Morning);
     ASSERT_EQ(TextOf(kCounter), "100");
@@ -132,7 +131,7 @@ TEST_F(DailyRewardsTest, CollectingCountsTheStarsUpInTenthsThenShowsTheBadgeAndL
     EXPECT_FALSE(PanelLeaving()) << "the badge and the departure wait 0.2 s";
     h().Run(0.1f);
     EXPECT_TRUE(PanelLeaving());
-    EXPECT_EQ(TextOf("AvailablePurchases"), "3");
+    EXPECT_EQ(TextOf("AvailablePurchases"), "8") << "200 stars pay eight upgrades";
     EXPECT_EQ(TextOf(kCounter), "200");
 }
 
@@ -169,7 +168,7 @@ TEST_F(DailyRewardsTest, ASixthDayWithOnlyTeslaGivesOneTwoThreeFourFourCharges) 
     for (std::size_t visit = 0; visit < charges.size(); ++visit) {
         SCOPED_TRACE(visit);
         NewProcess();
-        gw::Shop::currentStateTesla = 1;
+        gw::WriteUpgradeRecord(prefs(), gw::UpgradeLevels{.teslaLvl = 1});
         LeftOn(kJune30Evening, 5);
         Open(kJuly1Morning);
         EXPECT_EQ(TextOf("Day6Holder/AnimationHolder/RewardText"), std::to_string(charges[visit]) + "x");
@@ -193,7 +192,7 @@ TEST_F(DailyRewardsTest, AStoredChargeCountOfSevenStaysSeven) {
     prefs().SetInt(DailyRewards::kSixDayCountKey, 7);
     LeftOn(kJune30Evening, 5);
     NewProcess();
-    gw::Shop::currentStateBomb = 2;
+    gw::WriteUpgradeRecord(prefs(), gw::UpgradeLevels{.bombLvl = 2});
     Open(kJuly1Morning);
     EXPECT_EQ(TextOf("Day6Holder/AnimationHolder/RewardText"), "7x");
     const std::string before = TextOf("SixDayCountText");

@@ -10,7 +10,7 @@
 #include "platform/NetworkReachability.h"
 #include "platform/Phone.h"
 #include "platform/Web.h"
-#include "tests/meta/MainSceneFixture.h"
+#include "tests/meta/MainSceneAtClock.h"
 
 namespace {
 

@@ -2,18 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "content/main/MainScene.h"
 #include "core/ProcessState.h"
 #include "core/profile/SaveStrings.h"
-#include "platform/Animation.h"
+#include "core/sound/SoundManager.h"
+#include "meta/Shop.h"
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
 #include "platform/Button.h"
-#include "platform/DateTime.h"
 #include "platform/GameObject.h"
 #include "platform/Harness.h"
 #include "platform/Log.h"
@@ -21,71 +20,72 @@
 
 namespace gwtest {
 
-// The game's main scene on a phone whose clock the test sets, in a process
-// that has just started.
-class MainSceneFixture : public ::testing::Test {
+// "MainScene" on a fresh engine with the statics as at process start; the
+// store is filled before the scene loads.
+class MainSceneTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        platform::Log::SetEcho(false);
-        NewProcess();
-    }
-    void TearDown() override { platform::Log::SetEcho(true); }
+    void SetUp() override { Fresh(); }
+    void TearDown() override { harness_.reset(); }
 
-    // Everything static as at process start; the store is kept (it is the phone's).
-    void NewProcess() {
-        const nlohmann::json kept = harness_ ? prefsJson() : nlohmann::json::object();
+    // A new engine and the statics as at process start, as if the game had
+    // just been launched.
+    void Fresh() {
         harness_.reset();
+        platform::Log::SetEcho(false);
         gw::ResetProcessState();
         platform::Log::Clear();
-        harness_ = std::make_unique<platform::Harness>();
-        content::RegisterMainScene(h().engine());
-        Restore(kept);
+        harness_ = std::make_unique<platform::Harness>(Config());
+        Register(h().engine());
     }
 
-    platform::Harness& h() { return *harness_; }
-    platform::Preferences& prefs() { return h().prefs(); }
+    virtual platform::EngineConfig Config() { return {}; }
+    virtual void Register(platform::Engine& engine) { content::RegisterMainScene(engine); }
 
-    // Loads the main scene at `now` and runs its first frame.
-    void Open(const platform::DateTime& now) {
-        h().SetClock(now);
+    platform::Harness& h() { return *harness_; }
+
+    void Store(const gw::UpgradeLevels& levels, const gw::Purse& purse) {
+        gw::WriteUpgradeRecord(h().prefs(), levels);
+        gw::WritePurseRecord(h().prefs(), purse);
+    }
+
+    // Loads the scene and runs its first frame, in which the canvas starts.
+    void Start() {
         ASSERT_TRUE(h().LoadScene(std::string(content::kMainSceneName)));
         h().RunFrames(1);
     }
 
-    static platform::GameObject& Object(const std::string& path) {
-        platform::GameObject* object = platform::GameObject::Find(path);
-        if (object == nullptr) ADD_FAILURE() << "no active \"" << path << "\"";
-        return *object;
+    platform::GameObject* Find(const std::string& pathFromCanvas) {
+        platform::Transform* found = h().world().Find("Canvas")->transform().Find(pathFromCanvas);
+        return found != nullptr ? &found->gameObject() : nullptr;
     }
-    static std::string TextOf(const std::string& path) { return Object(path).GetComponent<platform::Text>()->text; }
-    static bool Playing(const std::string& path, const char* clip) {
-        return Object(path).GetComponent<platform::Animation>()->IsPlaying(clip);
+    platform::GameObject& Object(const std::string& pathFromCanvas) {
+        platform::GameObject* found = Find(pathFromCanvas);
+        EXPECT_NE(found, nullptr) << pathFromCanvas;
+        return *found;
     }
-    // A frame first, as for a finger, then the click.
-    void Click(const std::string& path) {
+    std::string TextOf(const std::string& pathFromCanvas) {
+        return Object(pathFromCanvas).GetComponent<platform::Text>()->text;
+    }
+    // A frame first, as for a finger: a panel takes clicks once its animator
+    // has opened it.
+    void Click(const std::string& buttonPathFromCanvas) {
         h().RunFrames(1);
-        Object(path).GetComponent<platform::Button>()->Click();
+        Object(buttonPathFromCanvas).GetComponent<platform::Button>()->Click();
+    }
+    void OpenHangar() {
+        Click("MainMenu/ButtonShop");
+        h().RunFrames(1);
     }
 
-    void StorePurse(int stars) { gw::WritePurseRecord(prefs(), gw::Purse{.stars = stars}); }
-    gw::Purse StoredPurse() {
-        const std::optional<gw::Purse> purse = gw::ReadPurseRecord(prefs());
-        if (!purse) ADD_FAILURE() << "no readable purse record";
-        return purse.value_or(gw::Purse{});
-    }
+    static std::string Row(const char* name) { return std::string("ShopMenu/ScollingHolder/Upgrade") + name + "Holder"; }
+    static std::string RowButton(const char* name) { return Row(name) + "/Upgrade" + name + "Button"; }
+    void Buy(const char* name) { Click(RowButton(name)); }
 
-private:
-    nlohmann::json prefsJson() { return prefs().ToJson(); }
-    void Restore(const nlohmann::json& kept) {
-        for (const auto& [key, value] : kept.items()) {
-            if (value.is_number_integer()) {
-                prefs().SetInt(key, value.get<int>());
-            } else if (value.is_number()) {
-                prefs().SetFloat(key, value.get<float>());
-            } else if (value.is_string()) {
-                prefs().SetString(key, value.get<std::string>());
-            }
-        }
+    gw::Shop& Hangar() { return *gw::Shop::InScene(); }
+    gw::SoundManager& Sounds() { return *gw::SoundManager::Instance(); }
+    bool Playing(const platform::Ref<platform::AudioSource>& source) { return source.Get() != nullptr && source->isPlaying(); }
+    bool AnimatorIn(const std::string& pathFromCanvas, const char* state) {
+        return Object(pathFromCanvas).GetComponent<platform::Animator>()->GetCurrentAnimatorStateInfo().IsName(state);
     }
 
     std::unique_ptr<platform::Harness> harness_;

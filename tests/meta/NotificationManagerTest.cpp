@@ -8,7 +8,7 @@
 #include "meta/ToastMessage.h"
 #include "platform/Phone.h"
 #include "platform/World.h"
-#include "tests/meta/MainSceneFixture.h"
+#include "tests/meta/MainSceneAtClock.h"
 
 namespace {
 

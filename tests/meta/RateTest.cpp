@@ -7,7 +7,7 @@
 #include "meta/RateUsSelection.h"
 #include "platform/Image.h"
 #include "platform/Phone.h"
-#include "tests/meta/MainSceneFixture.h"
+#include "tests/meta/MainSceneAtClock.h"
 
 namespace {
 

@@ -48,6 +48,8 @@ constexpr const char* kMainSceneCopy = "MainSceneCopy";
 // The main scene with the panels of a stage scene and one in-run panel added.
 constexpr const char* kAllPanelsScene = "AllPanels";
 constexpr const char* kPausePanel = "PauseMenu";
+// On a new profile its first tap brings the explanation pop-up in.
+constexpr const char* kArmorButton = "ShopMenu/ScollingHolder/UpgradeArmorHolder/UpgradeArmorButton";
 
 class ScreenSwitchTest : public ::testing::Test {
 protected:
@@ -224,8 +226,7 @@ TEST_F(ScreenSwitchTest, BackKeyInTheMainSceneByPopupType) {
     const std::vector<BackCase> cases{
         {"main menu: an interstitial, nothing else", "MainScene", nullptr, 0, "MainMenu", 1, 1, false},
         {"another panel: back to the main menu", "MainScene", "MainMenu/ButtonShop", 0, "MainMenu", 1, 0, true},
-        {"explanation: it closes, the hangar stays", "MainScene", "ShopMenu/ButtonExplanation", 0, "ShopMenu", 2, 0,
-         true},
+        {"explanation: it closes, the hangar stays", "MainScene", kArmorButton, 0, "ShopMenu", 2, 0, true},
         {"unknown state: nothing", "MainScene", "MainMenu/ButtonShop", 7, "ShopMenu", 7, 0, false},
         {"another scene: left to its own back key", kMainSceneCopy, "MainMenu/ButtonShop", 0, "ShopMenu", 2, 0,
          false},
@@ -255,7 +256,7 @@ TEST_F(ScreenSwitchTest, BackKeyInTheMainSceneByPopupType) {
 TEST_F(ScreenSwitchTest, BackKeyTakesTheExplanationOutThenLeavesTheHangar) {
     Start("MainScene");
     Click("MainMenu/ButtonShop");
-    Click("ShopMenu/ButtonExplanation");
+    Click(kArmorButton);
     EXPECT_EQ(MenuManager::popupType, gw::MenuPopup::Explanation);
     h().Run(0.5f);
     GameObject& popUp = Object("ShopMenu/ExplanationPopUp/AnimationHolder");
@@ -312,15 +313,18 @@ TEST_F(ScreenSwitchTest, BestScoreFromThePurseRecord) {
 }
 
 struct BadgeCase {
+    int stars;  // on a new profile
     int count;
     bool callsForAttention;
 };
 
 TEST_F(ScreenSwitchTest, BadgeCountAndTheHangarButtonsCallForAttention) {
-    for (const BadgeCase& c : {BadgeCase{0, false}, BadgeCase{1, true}, BadgeCase{5, true}}) {
-        SCOPED_TRACE(c.count);
+    for (const BadgeCase& c : {BadgeCase{0, 0, false}, BadgeCase{150, 3, true}, BadgeCase{200, 8, true}}) {
+        SCOPED_TRACE(c.stars);
         Fresh();
-        gw::ShopNotificationClass::numberNotification = c.count;
+        // The hangar wakes with the scene and counts what the balance pays.
+        gw::WriteUpgradeRecord(h().prefs(), {});
+        gw::WritePurseRecord(h().prefs(), {.stars = c.stars});
 
         Start("MainScene");
 
@@ -351,7 +355,8 @@ struct TutorialCase {
 
 TEST_F(ScreenSwitchTest, OpeningTheHangarMovesTutorialCompletedFromOneToTwoAndGivesTheHint) {
     const std::vector<TutorialCase> cases{
-        {std::nullopt, std::nullopt, false},
+        // The hangar's first wake marks the tutorial done: the first visit gives the hint.
+        {std::nullopt, 2, true},
         {1, 2, true},
         {2, 2, false},
     };
