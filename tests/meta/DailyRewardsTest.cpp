@@ -108,31 +108,52 @@ TEST_F(DailyRewardsTest, ADayLeftUncollectedIsUsedUp) {
 }
 
 TEST_F(DailyRewardsTest, CollectingCountsTheStarsUpInTenthsThenShowsTheBadgeAndLeaves) {
-    StorePurse(100);
-    LeftOn(kJune30Evening, std::nullopt);
-    Open(kJuly1Morning);
-    ASSERT_EQ(TextOf(kCounter), "100");
+    for (int day = 1; day <= 5; ++day) {
+        SCOPED_TRACE(day);
+        const int amount = 100 * day;
+        NewProcess();
+        prefs().DeleteAll();
+        StorePurse(100);
+        LeftOn(kJune30Evening, day - 1);
+        Open(kJuly1Morning);
+        ASSERT_EQ(TextOf(kCounter), "100");
 
-    h().SetFrameTime(1.0f / 100.0f);
-    Click(kCollect);
-    // Paid and saved at the press; the counter rises from the old balance.
-    EXPECT_EQ(gw::Shop::stars, 200);
-    EXPECT_EQ(StoredPurse().stars, 200);
-    EXPECT_EQ(CounterValue(), 110);
-    std::vector<int> shown{CounterValue()};
-    for (int frame = 0; frame < 100 && shown.back() < 200; ++frame) {
-        h().RunFrames(1);
-        if (CounterValue() != shown.back()) shown.push_back(CounterValue());
+        h().SetFrameTime(1.0f / 100.0f);
+        Click(kCollect);
+        // Paid and saved at the press; the counter rises from the old balance.
+        EXPECT_EQ(gw::Shop::stars, 100 + amount);
+        EXPECT_EQ(StoredPurse().stars, 100 + amount);
+        std::vector<int> shown{CounterValue()};
+        std::vector<int> framesBetween;
+        int frames = 0;
+        for (int frame = 0; frame < 200 && shown.back() < 100 + amount; ++frame) {
+            h().RunFrames(1);
+            ++frames;
+            if (CounterValue() == shown.back()) continue;
+            shown.push_back(CounterValue());
+            framesBetween.push_back(frames);
+            frames = 0;
+        }
+        std::vector<int> tenths;
+        for (int k = 1; k <= 10; ++k) tenths.push_back(100 + k * amount / 10);
+        EXPECT_EQ(shown, tenths);
+        for (int gap : framesBetween) EXPECT_TRUE(gap == 7 || gap == 8) << gap << " frames of 0.01 s";
+
+        Object("AvailablePurchases").GetComponent<platform::Text>()->text = "stale";
+        h().Run(0.07f + 0.15f);
+        EXPECT_FALSE(PanelLeaving()) << "the badge and the departure wait 0.2 s";
+        EXPECT_EQ(TextOf("AvailablePurchases"), "stale");
+        h().Run(0.1f);
+        EXPECT_TRUE(PanelLeaving());
+        EXPECT_NE(TextOf("AvailablePurchases"), "stale");
+        // A new player's 200 stars pay eight of the first upgrades, 600 all twelve.
+        if (day == 1) {
+            EXPECT_EQ(TextOf("AvailablePurchases"), "8");
+        } else if (day == 5) {
+            EXPECT_EQ(TextOf("AvailablePurchases"), "12");
+        }
+        EXPECT_EQ(TextOf(kCounter), std::to_string(100 + amount));
     }
-    EXPECT_EQ(shown, (std::vector<int>{110, 120, 130, 140, 150, 160, 170, 180, 190, 200}));
-    Object("AvailablePurchases").GetComponent<platform::Text>()->text = "stale";
-    EXPECT_FALSE(PanelLeaving());
-    h().Run(0.07f + 0.15f);
-    EXPECT_FALSE(PanelLeaving()) << "the badge and the departure wait 0.2 s";
-    h().Run(0.1f);
-    EXPECT_TRUE(PanelLeaving());
-    EXPECT_EQ(TextOf("AvailablePurchases"), "8") << "200 stars pay eight upgrades";
-    EXPECT_EQ(TextOf(kCounter), "200");
 }
 
 TEST_F(DailyRewardsTest, CollectingTwicePaysOnce) {
