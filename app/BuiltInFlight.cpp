@@ -21,7 +21,7 @@ std::string_view BuiltInFlightScript() {
            "# Hold again to go back to full speed, and stay low, right of the middle,\n"
            "# where the waves of stage 1 with seed 0 do not bring the plane down.\n"
            "6.0 press 540 300\n"
-           "6.5 move 740 240\n";
+           "6.5 move 840 240\n";
 }
 
 std::vector<InputEvent> BuiltInFlight() {

@@ -11,21 +11,24 @@ namespace app {
 
 namespace {
 
+enum class Values { None, Position, Path, DateAndTime };
+
 struct KindWord {
     std::string_view word;
     InputKind kind;
-    bool hasPosition;
+    Values values;
 };
 
-constexpr std::array<KindWord, 8> kKinds{{
-    {"press", InputKind::Press, true},
-    {"move", InputKind::Move, true},
-    {"release", InputKind::Release, false},
-    {"back", InputKind::Back, false},
-    {"pause", InputKind::Pause, false},
-    {"resume", InputKind::Resume, false},
-    {"quit", InputKind::Quit, false},
-    {"clock", InputKind::Clock, false},
+constexpr std::array<KindWord, 9> kKinds{{
+    {"press", InputKind::Press, Values::Position},
+    {"move", InputKind::Move, Values::Position},
+    {"release", InputKind::Release, Values::None},
+    {"back", InputKind::Back, Values::None},
+    {"pause", InputKind::Pause, Values::None},
+    {"resume", InputKind::Resume, Values::None},
+    {"quit", InputKind::Quit, Values::None},
+    {"click", InputKind::Click, Values::Path},
+    {"clock", InputKind::Clock, Values::DateAndTime},
 }};
 
 const KindWord* FindKind(std::string_view word) {
@@ -83,16 +86,22 @@ public:
         const KindWord* kind = FindKind(fields_[1]);
         if (kind == nullptr) {
             return Error("unknown event " + Quoted(fields_[1]) +
-                         "; expected press, move, release, back, pause, resume, quit or clock");
+                         "; expected press, move, release, back, pause, resume, quit, click or clock");
         }
         InputEvent event;
         event.time = *time;
         event.kind = kind->kind;
         event.line = line_;
         const std::string word(kind->word);
-        if (kind->kind == InputKind::Clock) return ClockEvent(event);
-        if (!kind->hasPosition) {
+        if (kind->values == Values::None) {
             if (fields_.size() > 2) return Error(word + " takes no values, found " + Quoted(fields_[2]));
+            return event;
+        }
+        if (kind->values == Values::DateAndTime) return ClockEvent(std::move(event));
+        if (kind->values == Values::Path) {
+            if (fields_.size() < 3) return Error(word + " needs the path of a button");
+            if (fields_.size() > 3) return Error(word + " takes only a path, found " + Quoted(fields_[3]));
+            event.path = std::string(fields_[2]);
             return event;
         }
         if (fields_.size() < 4) return Error(word + " needs x and y");

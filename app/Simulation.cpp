@@ -4,14 +4,18 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "platform/Engine.h"
+#include "platform/InterfaceSystem.h"
+#include "platform/Log.h"
 
 namespace app {
 
 bool IsFrameInput(InputKind kind) {
     return kind == InputKind::Press || kind == InputKind::Move || kind == InputKind::Release ||
-           kind == InputKind::Back;
+           kind == InputKind::Back || kind == InputKind::Click;
 }
 
 void DeliverInputEvent(platform::Engine& engine, const InputEvent& event) {
@@ -25,6 +29,17 @@ void DeliverInputEvent(platform::Engine& engine, const InputEvent& event) {
         case InputKind::Resume: engine.ApplicationPause(false); break;
         case InputKind::Quit: engine.ApplicationQuit(); break;
         case InputKind::Clock: engine.clock().Set(event.clock); break;
+        case InputKind::Click: {
+            // Where the button stands now, as the last frame left it.
+            const std::optional<platform::Vector2> centre = platform::InterfaceSystem::ButtonCentre(event.path);
+            if (!centre) {
+                platform::Log::Warning("input line " + std::to_string(event.line) + ": click: no active, interactable button at \"" +
+                                       event.path + "\"; the click is skipped");
+                break;
+            }
+            input.QueueTap(*centre);
+            break;
+        }
     }
 }
 

@@ -1,7 +1,14 @@
 #pragma once
 
+#include <string>
+
+#include "bosses/DialogRules.h"
 #include "core/ProcessState.h"
 #include "platform/Behaviour.h"
+#include "platform/MethodTable.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/Text.h"
 
 namespace gw {
 
@@ -15,9 +22,10 @@ struct DialogTovikStatics {
     bool noTutorial = true;
 };
 
-// The hero's side of the boss dialog. For now only the three flags that the
-// stage flow, the in-run pop-ups, the summon relay and the tutorial share; the
-// boss dialog step adds the hero's lines and their typing to this class.
+// The hero's side of the boss dialog: his answer, picked by stage and the
+// boss dialog's version, typed when his bubble arrives. It also holds the
+// three flags that the stage flow, the in-run pop-ups, the summon relay and
+// the tutorial share.
 class DialogTovik : public platform::Behaviour {
     inline static ProcessStatics<DialogTovikStatics> statics_{"DialogTovik"};
 
@@ -27,6 +35,26 @@ public:
     static constexpr bool& noTutorial = statics_.values.noTutorial;
 
     static void ResetStatics() { statics_.Reset(); }
+
+    static constexpr const char* kTovikMessageText = "TovikMessageText";
+    static constexpr const char* kBubble = "TovikDialogHolder/AnimationHolder";
+    static constexpr const char* kArrivalClip = "DialogArrivalTovik";
+    static constexpr const char* kDepartingClip = "DialogDepartingTovik";
+    static constexpr const char* kTypeTextTovik = "TypeTextTovik";
+
+    float letterPause = kLetterPause;
+    platform::Ref<platform::Text> TovikMessageText;
+    std::string message;
+
+    static void Methods(platform::MethodTable<DialogTovik>& table);
+
+    // The set-up, after every boss dialog of the scene has drawn its version.
+    void Start() override;
+    // Types the line; started again, it starts the line over.
+    void TypeTextTovik();
+
+private:
+    platform::RoutineHandle typing_{};
 };
 
 }  // namespace gw

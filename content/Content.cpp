@@ -8,6 +8,7 @@
 #include "content/pickups/Pickups.h"
 #include "content/plane/ShotPools.h"
 #include "content/stage/StageScene.h"
+#include "content/start/StartScenes.h"
 #include "content/waves/Waves.h"
 
 namespace content {
@@ -22,6 +23,7 @@ void RegisterAll(platform::Engine& engine) {
     RegisterDemoScenes(engine);
     RegisterStageScenes(engine);
     RegisterMainScene(engine);
+    RegisterStartScenes(engine);
 }
 
 }  // namespace content

@@ -1,7 +1,9 @@
 #include "core/ProcessState.h"
 
+#include "ads/AdsIds.h"
 #include "ads/AdsManager.h"
 #include "bosses/BossStars.h"
+#include "bosses/DialogBoss.h"
 #include "bosses/DialogTovik.h"
 #include "bosses/weapons/ShipTurretBullet.h"
 #include "bosses/weapons/SmallWingTurretBullet.h"
@@ -21,6 +23,7 @@
 #include "enemies/SetEnemyWave.h"
 #include "meta/DailyRewards.h"
 #include "meta/FreeCoins.h"
+#include "meta/LanguageManager.h"
 #include "meta/NotificationManager.h"
 #include "meta/PlayButton.h"
 #include "meta/RateUsSelection.h"
@@ -28,6 +31,7 @@
 #include "meta/ShopNotificationClass.h"
 #include "meta/StartSceneFromCheckpoint.h"
 #include "meta/ToastMessage.h"
+#include "meta/TweenMoveHelperSplash.h"
 
 namespace gw {
 
@@ -44,6 +48,7 @@ void ResetProcessState() {
     MoveBg::ResetStatics();
     GameManager::ResetStatics();
     AdsManager::ResetStatics();
+    AdsIds::ResetStatics();
     MenuManager::ResetStatics();
     PopUpHandler::ResetStatics();
     PlaneManager::ResetStatics();
@@ -64,7 +69,10 @@ void ResetProcessState() {
     SetEnemyWave::ResetStatics();
     Enemy::ResetStatics();
     DialogTovik::ResetStatics();
+    DialogBoss::ResetStatics();
     BossStars::ResetStatics();
+    TweenMoveHelperSplash::ResetStatics();
+    LanguageManager::ResetStatics();
     SmallWingTurretBullet::ResetStatics();
     ShipTurretBullet::ResetStatics();
 }

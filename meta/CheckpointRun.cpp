@@ -55,7 +55,7 @@ bool StartPaidRun(platform::Behaviour& owner, const RunStart& start, int& plays,
     Prefs().Save();
 
     const int newBalance = Shop::stars - *price;
-    owner.StartRoutine(CountDownAndDraw(owner, -*price, newBalance, std::move(shown), minimalLevel));
+    owner.StartRoutine(CountDownAndDraw(owner, newBalance, std::move(shown), minimalLevel));
     // Still the balance before the payment: the count-down writes the new one.
     Shop::SavePurse();
     DisableCheckpointButtons();
@@ -63,10 +63,11 @@ bool StartPaidRun(platform::Behaviour& owner, const RunStart& start, int& plays,
     return true;
 }
 
-platform::Routine CountDownAndDraw(platform::Behaviour& owner, int amount, int newBalance, ShownStars shown,
-                                   int& minimalLevel) {
+platform::Routine CountDownAndDraw(platform::Behaviour& owner, int newBalance, ShownStars shown, int& minimalLevel) {
     int current = ShownValue(shown);
-    const int step = CountDownStep(amount);
+    // A tenth of the way: the price's tenth when the panel shows the balance,
+    // and never more than eleven steps when it shows something else.
+    const int step = CountDownStep(SaturatingSubtract(newBalance, current));
     while (!CountDownDone(current, newBalance, step)) {
         current = SaturatingAdd(current, step);
         Show(shown, current);

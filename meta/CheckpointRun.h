@@ -35,10 +35,11 @@ using ShownStars = std::function<platform::Text*()>;
 bool StartPaidRun(platform::Behaviour& owner, const RunStart& start, int& plays, ShownStars shown,
                   int& minimalLevel);
 
-// The balance falls by the price once the shown number has counted down to
-// it in tenths, one every 0.07 s; then the curtain and the scene draw.
-platform::Routine CountDownAndDraw(platform::Behaviour& owner, int amount, int newBalance, ShownStars shown,
-                                   int& minimalLevel);
+// The shown number counts from what the panel shows (the balance when it
+// shows no number) to `newBalance` in tenths of the way, one every 0.07 s;
+// then the balance becomes `newBalance`, the purse is saved, the curtain
+// closes and the scene is drawn.
+platform::Routine CountDownAndDraw(platform::Behaviour& owner, int newBalance, ShownStars shown, int& minimalLevel);
 
 // "VremeQuit", the door, a scene from the map's bag, the menu music off, and
 // the scene 2 s later.

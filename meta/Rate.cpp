@@ -1,12 +1,11 @@
 #include "meta/Rate.h"
 
+#include "ads/AdsIds.h"
 #include "core/sound/SoundManager.h"
-#include "meta/SocialPages.h"
 #include "platform/Animation.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
-#include "platform/Phone.h"
 #include "platform/Preferences.h"
 #include "platform/Transform.h"
 
@@ -22,9 +21,7 @@ void Rate::Methods(platform::MethodTable<Rate>& table) {
         .Add("ActivateStars", &Rate::ActivateStars);
 }
 
-std::string Rate::StorePageUrl() {
-    return std::string(kStoreDetailsPrefix) + Engine::Current().phone().applicationIdentifier();
-}
+std::string Rate::StorePageUrl() { return std::string(AdsIds::kStorePagePrefix) + platform::Application::identifier(); }
 
 void Rate::Start() {
     platform::Preferences& prefs = Engine::Current().preferences();
@@ -83,7 +80,7 @@ platform::Routine Rate::ActivateStars(int number) {
         HideRateMenu();
         if (number >= kStarsForStore) {
             co_await platform::Seconds{kStoreDelay};
-            Engine::Current().phone().OpenURL(StorePageUrl());
+            platform::Application::OpenURL(StorePageUrl());
         }
     }
     co_await platform::NextFrame{};

@@ -1,9 +1,8 @@
 #include "meta/RateUsSelection.h"
 
-#include "meta/Rate.h"
+#include "ads/AdsIds.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/Phone.h"
 #include "platform/Preferences.h"
 
 namespace gw {
@@ -25,7 +24,7 @@ void RateUsSelection::Start() {
 void RateUsSelection::Rate() {
     // Saved with the store's next save, as the main menu's own rate link does.
     Engine::Current().preferences().SetInt(kRateUsKey, 1);
-    Engine::Current().phone().OpenURL(gw::Rate::StorePageUrl());
+    platform::Application::OpenURL(AdsIds::rates_us);
 }
 
 void RateUsSelection::Later() {

@@ -21,7 +21,7 @@ inline constexpr int kCheckpointPricePerStage = 200;
 inline constexpr int kLaidOutStages = 25;
 // Added entries stop here: far above any stage a run can reach, and low
 // enough that positions and prices stay well inside their types.
-inline constexpr int kHighestMapStage = 10000;
+inline constexpr int kHighestMapStage = 1000;
 
 // (stage - 1) × 200 stars; none for a stage below 1, which starts no run.
 std::optional<int> CheckpointPrice(int stage);
@@ -37,7 +37,7 @@ RunStart CheckpointButtonRunStart(int stage);
 void ResetRunFor(const RunStart& start);
 
 // The star count-down shown on the checkpoint panel moves by a tenth of the
-// amount per step, the remainder dropped.
+// distance per step, the remainder dropped.
 int CountDownStep(int amount);
 // The count-down is over once the shown value has reached or passed the
 // target, and at once for a step of 0.

@@ -28,6 +28,12 @@ T* FindComponent(std::string_view nameOrPath) {
     return object != nullptr ? object->GetComponent<T>() : nullptr;
 }
 
+template <class T>
+T* ChildComponent(const platform::Transform& parent, std::string_view path) {
+    platform::Transform* found = parent.Find(path);
+    return found != nullptr ? found->gameObject().GetComponent<T>() : nullptr;
+}
+
 void SetText(const platform::Ref<platform::Text>& text, std::string value) {
     if (platform::Text* label = text.Get()) label->text = std::move(value);
 }
@@ -193,17 +199,13 @@ void Shop::FindRows() {
         GameObject* holder = GameObject::Find(RowHolder(row));
         if (holder == nullptr) continue;
         platform::Transform& t = holder->transform();
-        auto component = [&t]<class T>(std::string_view path) -> T* {
-            platform::Transform* found = t.Find(path);
-            return found != nullptr ? found->gameObject().GetComponent<T>() : nullptr;
-        };
         const std::string button = RowButton(row);
-        objects.price = component.operator()<platform::Text>(kRowPrice);
+        objects.price = ChildComponent<platform::Text>(t, kRowPrice);
         if (platform::Transform* pips = t.Find(kRowPips)) objects.pips = &pips->gameObject();
-        objects.buttonImage = component.operator()<platform::Image>(button);
-        objects.buyPlus = component.operator()<platform::Image>(button + "/" + kBuyPlus);
-        objects.namePlate = component.operator()<platform::Image>(kRowNamePlate);
-        objects.button = component.operator()<platform::Button>(button);
+        objects.buttonImage = ChildComponent<platform::Image>(t, button);
+        objects.buyPlus = ChildComponent<platform::Image>(t, button + "/" + kBuyPlus);
+        objects.namePlate = ChildComponent<platform::Image>(t, kRowNamePlate);
+        objects.button = ChildComponent<platform::Button>(t, button);
     }
 }
 

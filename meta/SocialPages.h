@@ -32,7 +32,4 @@ inline constexpr SocialApp kSocialApp{
 // would get an empty browser.
 inline constexpr std::string_view kConnectivityProbeUrl = "https://www.google.com";
 
-// The game's page in the application store, by the phone's application id.
-inline constexpr std::string_view kStoreDetailsPrefix = "market://details?id=";
-
 }  // namespace gw

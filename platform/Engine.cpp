@@ -121,7 +121,13 @@ void SceneManager::LoadScene(int buildIndex) { Engine::Current().RequestLoad(bui
 const std::string& SceneManager::GetActiveSceneName() { return Engine::Current().activeSceneName(); }
 int SceneManager::GetActiveSceneBuildIndex() { return Engine::Current().activeSceneBuildIndex(); }
 
-void Application::Quit() { Engine::Current().RequestQuit(); }
+void Application::Quit() {
+    Engine& engine = Engine::Current();
+    engine.phone().Quit();
+    engine.RequestQuit();
+}
+const std::string& Application::identifier() { return Engine::Current().phone().applicationIdentifier(); }
+void Application::OpenURL(const std::string& url) { Engine::Current().phone().OpenURL(url); }
 
 float Time::timeScale() { return Engine::Current().time().timeScale; }
 void Time::SetTimeScale(float scale) {

@@ -175,9 +175,16 @@ public:
     static int GetActiveSceneBuildIndex();
 };
 
+// The application on the phone: quitting, its identifier and outgoing links.
 class Application {
 public:
+    // Asks the phone to close the app (recorded on the phone); the run ends
+    // after this frame, with the quit callbacks and a save of the store.
     static void Quit();
+    // The identifier the app is installed under ("com.gruffwhisk.game").
+    static const std::string& identifier();
+    // Hands the address to the phone, which opens or refuses it (see Phone::OpenURL).
+    static void OpenURL(const std::string& url);
 };
 
 // Object creation and destruction from game code.

@@ -1,6 +1,7 @@
 #include "platform/Harness.h"
 
 #include <cmath>
+#include <optional>
 
 namespace platform {
 
@@ -44,6 +45,13 @@ void Harness::Release() {
 void Harness::Tap(float x, float y) {
     Press(x, y);
     Release();
+}
+
+bool Harness::Click(std::string_view path) {
+    const std::optional<Vector2> centre = InterfaceSystem::ButtonCentre(path);
+    if (!centre) return false;
+    Tap(centre->x, centre->y);
+    return true;
 }
 
 void Harness::Back() {

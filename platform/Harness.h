@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/DateTime.h"
 #include "platform/Engine.h"
@@ -32,6 +33,9 @@ public:
     void Release();
     // Press for one frame, release on the next.
     void Tap(float x, float y);
+    // Taps the centre of the active, interactable button at `path` (from the
+    // scene root); false, with no touch, when there is none.
+    bool Click(std::string_view path);
     void Back();
     void Pause() { engine_.ApplicationPause(true); }
     void Resume() { engine_.ApplicationPause(false); }

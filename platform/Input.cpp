@@ -6,12 +6,19 @@ namespace platform {
 
 void InputState::Sample() {
     down_ = up_ = back_ = false;
+    if (liftPending_) {
+        liftPending_ = false;
+        if (held_) up_ = true;
+        held_ = false;
+    }
     for (const Event& event : queue_) {
         switch (event.kind) {
             case Kind::Press:
+            case Kind::Tap:
                 down_ = !held_ || down_;
                 held_ = true;
                 position_ = event.position;
+                liftPending_ = event.kind == Kind::Tap;
                 break;
             case Kind::Move: position_ = event.position; break;
             case Kind::Release:

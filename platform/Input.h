@@ -19,6 +19,8 @@ public:
     void QueueMove(Vector2 screen) { queue_.push_back({Kind::Move, screen}); }
     void QueueRelease() { queue_.push_back({Kind::Release, {}}); }
     void QueueBack() { queue_.push_back({Kind::Back, {}}); }
+    // A tap: the press is sampled with the next frame, the lift with the one after.
+    void QueueTap(Vector2 screen) { queue_.push_back({Kind::Tap, screen}); }
 
     void Sample();
 
@@ -30,7 +32,7 @@ public:
     bool multiTouchEnabled = true;
 
 private:
-    enum class Kind { Press, Move, Release, Back };
+    enum class Kind { Press, Move, Release, Back, Tap };
     struct Event {
         Kind kind;
         Vector2 position;
@@ -41,6 +43,7 @@ private:
     bool held_ = false;
     bool up_ = false;
     bool back_ = false;
+    bool liftPending_ = false;  // a tap's lift, for the next frame
 };
 
 // The one-finger input of the game, read through the running engine. Button 0

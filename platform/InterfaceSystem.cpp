@@ -95,6 +95,15 @@ Button* InterfaceSystem::ButtonAt(Vector2 screen) const {
 
 Button* InterfaceSystem::pressedButton() const { return pressed_.Get(); }
 
+std::optional<Vector2> InterfaceSystem::ButtonCentre(std::string_view path) {
+    const GameObject* object = GameObject::Find(path);
+    const Button* button = object != nullptr ? object->GetComponent<Button>() : nullptr;
+    if (button == nullptr || !button->isActiveAndEnabled() || !button->IsInteractable()) return std::nullopt;
+    const RectTransform* rect = object->GetComponent<RectTransform>();
+    if (rect == nullptr) return std::nullopt;
+    return rect->screenRect().center();
+}
+
 void InterfaceSystem::Dispatch(const InputState& input, double time) {
     const Vector3 at = input.pointerPosition();
     const Vector2 point{at.x, at.y};

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Ref.h"
@@ -46,6 +48,11 @@ public:
     // and the button it presses (which may not be interactable). Null for none.
     GameObject* TargetAt(Vector2 screen) const;
     Button* ButtonAt(Vector2 screen) const;
+    // The centre on the screen of the button at `path` (a slash path from the
+    // scene root, active objects only), when a button there is active and
+    // interactable; nothing otherwise. Where a finger would click it, unless
+    // something is drawn over it.
+    static std::optional<Vector2> ButtonCentre(std::string_view path);
 
     // The engine's frame step, right after the input is sampled.
     void Dispatch(const InputState& input, double time);

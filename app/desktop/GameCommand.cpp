@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "app/SimCommand.h"
 #include "app/Simulation.h"
@@ -13,6 +15,7 @@
 #include "app/desktop/WindowLoop.h"
 #include "content/art/SoundLooks.h"
 #include "content/art/SpriteLooks.h"
+#include "content/stage/AdService.h"
 #include "platform/Engine.h"
 #include "platform/SceneCatalog.h"
 #include "platform/desktop/AudioOutput.h"
@@ -111,11 +114,15 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
         audio = platform::desktop::AudioOutput::Open(content::GameSoundLooks(), error);
         if (!audio) err << kProgram << ": playing without sound (" << error << ")\n";
     }
-    platform::desktop::LinkOpener links(ReadLinkAddresses(LinkAddressesFile()));
+    std::optional<platform::desktop::LinkOpener> links;
 
     hooks.play = [&](platform::Engine& engine, std::span<const InputEvent> events, const SimOptions& run,
                      const std::function<void()>& afterFrame) {
-        engine.phone().SetUrlHandler([&links](const std::string& url) { links.Open(url); });
+        // The game's own links, and whatever else the file lists.
+        std::vector<std::string> addresses = content::OutgoingLinks(engine.phone().applicationIdentifier());
+        for (std::string& address : ReadLinkAddresses(LinkAddressesFile())) addresses.push_back(std::move(address));
+        links.emplace(std::move(addresses));
+        engine.phone().SetUrlHandler([&links](const std::string& url) { links->Open(url); });
         WindowLoopOptions loop;
         if (options.secondsGiven) loop.seconds = run.seconds;
         if (options.frameTimeGiven) loop.frameTime = run.frameTime;

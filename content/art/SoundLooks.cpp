@@ -95,6 +95,14 @@ const std::vector<ClipSound>& ClipSounds() {
         {"GameplayMusic", Waveform::Triangle, 262.0f, 262.0f, 0.0f, 0.06f, {0, 4, 7, 12, 7, 4, 2, 5, 9, 14, 9, 5},
          0.22f},
         {"BossMusic", Waveform::Square, 147.0f, 147.0f, 0.0f, 0.035f, {0, 3, 7, 3, -2, 2, 5, 2}, 0.18f},
+        {"ComicMusic", Waveform::Triangle, 294.0f, 294.0f, 0.0f, 0.06f, {0, 5, 9, 5, 7, 4, 0, 2}, 0.3f},
+        // The comic's page turns and its phone.
+        {"BeepSound", Waveform::Square, 1000.0f, 1000.0f, 0.25f, 0.1f, {0, 0}, 0.12f},
+        {"Swoosh1", Waveform::Noise, 300.0f, 1200.0f, 0.4f, 0.12f},
+        {"Swoosh2", Waveform::Noise, 400.0f, 1400.0f, 0.4f, 0.12f},
+        {"Swoosh3", Waveform::Noise, 1200.0f, 300.0f, 0.5f, 0.12f},
+        {"Swoosh4", Waveform::Noise, 1400.0f, 400.0f, 0.5f, 0.12f},
+        {"ClickToAnswer", Waveform::Square, 1500.0f, 1100.0f, 0.08f, 0.12f},
     };
     return sounds;
 }

@@ -270,6 +270,20 @@ void AddBosses(SpriteCatalogue& looks) {
     looks.Add("BossPartExplosion", Look(SpriteShape::Circle, Rgb(255, 140, 20, 0.9f), kLayerEffects, Rgb(255, 240, 120)));
     looks.Add("BossTurretBullet", Look(SpriteShape::Circle, Rgb(255, 90, 30), kLayerShots, Rgb(120, 20, 0)));
     looks.Add("BossLaserBeam", Look(SpriteShape::Rectangle, Rgb(255, 40, 90, 0.75f), kLayerShots, Rgb(255, 200, 220)));
+
+    // The main guns, a long barrel; and what they fire, hot orange and red.
+    const std::vector<Vector2> barrel = Bar(-0.35f, -1.0f, 0.35f, 1.0f);
+    looks.Add("BossMainGun", Poly(barrel, Rgb(60, 60, 70), parts, kBossRim));
+    looks.Add("BossMainGunDamaged", Poly(barrel, Rgb(35, 30, 30), parts));
+    looks.Add("BossMainGunHit", Poly(barrel, kHitWhite, kLayerEffects));
+    looks.Add("BossMainGunExplosion", Poly(Star(8, 0.5f), Rgb(255, 150, 30, 0.85f), kLayerEffects, Rgb(255, 240, 120)));
+    looks.Add("BossMainGunBullet", Look(SpriteShape::Circle, Rgb(255, 120, 20), kLayerShots, Rgb(140, 30, 0)));
+    looks.Add("BossWaveBullet", Look(SpriteShape::Circle, Rgb(255, 70, 160), kLayerShots, Rgb(120, 0, 60)));
+    looks.Add("BossRocket", Poly(kDownTriangle, Rgb(255, 90, 30), kLayerShots, Rgb(255, 230, 90)));
+    looks.Add("BossLaser", Look(SpriteShape::Rectangle, Rgb(255, 140, 20, 0.75f), kLayerEffects));
+    looks.Add("BossTeslaArc", Look(SpriteShape::Circle, Rgb(120, 200, 255, 0.7f), kLayerEffects, Rgb(230, 245, 255)));
+    looks.Add("BossBomb", Look(SpriteShape::Circle, Rgb(30, 25, 25), kLayerShots, Rgb(255, 60, 30)));
+    looks.Add("BossBlade", Poly(Star(4, 0.35f), Rgb(230, 120, 120), kLayerShots, Rgb(90, 20, 20)));
     struct Hull {
         const char* name;
         Color color;
@@ -351,6 +365,14 @@ void AddInterface(SpriteCatalogue& looks) {
     looks.Add("WeaponTesla", Look(SpriteShape::Circle, Rgb(160, 90, 240), kLayerInterface, white));
     looks.Add("WeaponBlades", Poly(Star(6, 0.5f), Rgb(200, 205, 215), kLayerInterface, Rgb(60, 60, 70)));
     looks.Add("WeaponBomb", Look(SpriteShape::Circle, Rgb(45, 45, 50), kLayerInterface, Rgb(255, 140, 40)));
+    // The boss dialog: two bubbles, the hero's face and the nine bosses', each its own colour.
+    looks.Add("BossDialogBubble", Picture(SpriteShape::Rectangle, Rgb(70, 20, 20, 0.85f), {12.0f, 3.0f}, kBossRim));
+    looks.Add("TovikDialogBubble", Picture(SpriteShape::Rectangle, Rgb(20, 50, 90, 0.85f), {12.0f, 3.0f}, Rgb(235, 245, 255)));
+    looks.Add("TovikFace", Picture(SpriteShape::Circle, Rgb(70, 150, 255), {1.6f, 1.6f}, Rgb(235, 245, 255)));
+    for (int boss = 1; boss <= 9; ++boss) {
+        const Color face = Rgb(80 + 18 * boss, 160 - 12 * boss, 40 + 10 * boss);
+        looks.Add("BossFace" + std::to_string(boss), Picture(SpriteShape::Circle, face, {1.6f, 1.6f}, kBossRim));
+    }
     looks.Add("BossTimeBackdrop", Look(SpriteShape::Rectangle, Rgb(60, 0, 0, 0.6f), kLayerInterface));
     looks.Add("BossTimeText", Look(SpriteShape::Rectangle, Rgb(220, 30, 20, 0.9f), kLayerInterface, kBossRim));
     looks.Add("CheckpointReached", Look(SpriteShape::Rectangle, Rgb(40, 170, 70, 0.9f), kLayerInterface, white));
@@ -392,6 +414,15 @@ void AddInterface(SpriteCatalogue& looks) {
     looks.Add("StageIcon", Picture(SpriteShape::Circle, Rgb(60, 170, 80), {1.0f, 1.0f}, white));
     looks.Add("StarsCounter", Picture(SpriteShape::Rectangle, Rgb(0, 0, 0, 0.45f), {3.0f, 1.0f}, Rgb(255, 215, 0)));
     looks.Add("HighScoreStamp", Poly(Star(12, 0.8f), Rgb(255, 200, 0), kLayerInterface, Rgb(200, 40, 40)));
+    // The splash's progress bar and the comic's page, skip text and fade.
+    looks.Add("ProgressFrame", Picture(SpriteShape::Rectangle, Rgb(20, 20, 25, 0.8f), {8.2f, 0.7f}, white));
+    looks.Add("ProgressBar", Picture(SpriteShape::Rectangle, Rgb(255, 200, 0), {8.0f, 0.5f}));
+    looks.Add("ComicPage", Look(SpriteShape::Rectangle, Rgb(245, 235, 210), kLayerInterface, Rgb(40, 30, 20)));
+    looks.Add("SkipText", Control(Rgb(40, 45, 60, 0.85f)));
+    looks.Add("BlackBackground", Look(SpriteShape::Rectangle, Rgb(0, 0, 0), kLayerInterface));
+    // The main menu's title and the settings' off marks.
+    looks.Add("GameLogo", Picture(SpriteShape::Rectangle, Rgb(255, 200, 0), {8.0f, 2.2f}, Rgb(60, 110, 200)));
+    looks.Add("OffMark", Poly(Star(4, 0.25f), Rgb(220, 40, 40), kLayerInterface));
     // The weapon screen's icons match the weapons' taps.
     for (const auto& [icon, tap] : {std::pair{"PowerUpLaserHolder", "WeaponLaser"}, std::pair{"PowerUpTeslaHolder", "WeaponTesla"},
                                     std::pair{"PowerUpBladesHolder", "WeaponBlades"}, std::pair{"PowerUpBombHolder", "WeaponBomb"}}) {

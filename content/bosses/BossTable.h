@@ -34,8 +34,8 @@ inline constexpr std::string_view kBossAnimatedName = "AnimationHolder";
 
 // The boss-time banner: "BossTime" under the interface camera; its first child
 // plays the banner clip, whose events run the boss-time sequence and finally
-// call the boss in. The boss dialog's events go between the banner and the
-// call; until it lands the clip only shows the banner and calls the boss.
+// call the boss in: the banner, the health display, the boss's bubble (the
+// hero's answer follows it), and the call.
 struct BossTimeBannerValues {
     std::string_view clip;
     std::string_view backdropSprite;  // the root's renderer, off until a standalone boss shows it
@@ -45,6 +45,7 @@ struct BossTimeBannerValues {
     float outTime;     // ...over this long
     float soundAt;     // the boss-time sound
     float displayAt;   // the boss's health display comes in
+    float dialogAt;    // the boss's bubble comes in; the hero answers before the call
     float summonAt;    // the event that calls the boss in, after the taunts
     float y;           // above the middle of the interface view
 };
@@ -60,6 +61,7 @@ inline constexpr BossTimeBannerValues kBossTimeBanner{
     .outTime = 0.3f,
     .soundAt = 0.0f,
     .displayAt = 2.0f,
+    .dialogAt = 2.2f,
     .summonAt = 12.0f,
     .y = 4.0f,
 };
@@ -131,6 +133,76 @@ inline constexpr WarpZoneValues kWarpZone{
     .size = 9.0f,
     .clip = "WarpZoneSpin",
     .turnTime = 2.0f,
+};
+
+// The boss dialog's bubbles below the interface camera. Each grows in over
+// `bubbleTime`, types its line, and shrinks away; the boss's departure
+// brings in the hero's bubble.
+struct BossDialogValues {
+    float bubbleTime;
+    float bubbleWidth;
+    float bubbleHeight;
+    float bossY;
+    float tovikY;
+    float nameY;
+    float lineY;
+    int nameSize;
+    int lineSize;
+    std::string_view bossBubbleSprite;
+    std::string_view tovikBubbleSprite;
+    std::string_view faceSprite;  // + the boss's number, 1 to 9
+    std::string_view tovikFaceSprite;
+    std::string_view tovikName;
+    std::string_view facesHolder;
+};
+
+inline constexpr BossDialogValues kBossDialog{
+    .bubbleTime = 0.4f,
+    .bubbleWidth = 12.0f,
+    .bubbleHeight = 3.0f,
+    .bossY = 7.0f,
+    .tovikY = -3.0f,
+    .nameY = 1.0f,
+    .lineY = -0.3f,
+    .nameSize = 28,
+    .lineSize = 22,
+    .bossBubbleSprite = "BossDialogBubble",
+    .tovikBubbleSprite = "TovikDialogBubble",
+    .faceSprite = "BossFace",
+    .tovikFaceSprite = "TovikFace",
+    .tovikName = "Gruffwhisk",
+    .facesHolder = "BossFaces",
+};
+
+// The single-body boss, which no stage uses.
+struct StandaloneBossValues {
+    std::string_view name;
+    std::string_view sprite;
+    std::string_view barSprite;
+    std::string_view molvarSprite;
+    std::string_view splendidSprite;
+    float size;
+    float y;
+    float z;
+    float bgMovingSpeed;
+    float noticeY;  // the notices, in front of the main camera
+    float noticeZ;
+    float warpZoneZ;
+};
+
+inline constexpr StandaloneBossValues kStandaloneBoss{
+    .name = "Boss",
+    .sprite = "BossPlane1",
+    .barSprite = "BossHealthBar",
+    .molvarSprite = "BossTimeText",
+    .splendidSprite = "CheckpointReached",
+    .size = 6.0f,
+    .y = 14.0f,
+    .z = 0.0f,
+    .bgMovingSpeed = 3.0f,
+    .noticeY = 4.0f,
+    .noticeZ = 20.0f,
+    .warpZoneZ = 27.0f,
 };
 
 // The one object of a stage scene that scatters the bosses' star bursts.

@@ -14,6 +14,7 @@
 #include "content/ObjectBuilders.h"
 #include "content/bosses/BossGunParts.h"
 #include "content/bosses/BossTable.h"
+#include "content/bosses/MainGunParts.h"
 #include "content/bosses/PlaneTable.h"
 #include "content/bosses/ShipTable.h"
 #include "content/bosses/TankTable.h"
@@ -128,7 +129,7 @@ void BuildParts(GameObject& root, Boss& boss, const BossLookValues& look,
                 const BossGradeValues<typename Boss::Descriptor>& grade) {
     std::vector<platform::Ref<GameObject>>& list = ListOf(boss, grade.level);
     for (const BossPartPlace<typename Boss::Descriptor>& place : grade.parts) {
-        // The turrets and laser guns are built whole; the main gun stands in for now.
+        // The turrets and laser guns are built whole, the main gun below.
         if (GameObject* gun = BuildBossGunPart(root, boss, place)) {
             list.emplace_back(*gun);
             continue;
@@ -139,6 +140,11 @@ void BuildParts(GameObject& root, Boss& boss, const BossLookValues& look,
         part.layer = LayerIndex(kLayerEnemyPlane);
         const bool mainGun = Boss::Descriptor::kParts[static_cast<std::size_t>(place.kind)].wave == gw::BossWave::Third;
         const float size = mainGun ? look.mainGunSize : look.partSize;
+        list.emplace_back(part);
+        if (mainGun) {
+            BuildMainGun(part, boss, grade.level, size);
+            continue;
+        }
         AddSprite(part, look.partSprite, size);
         // Off until the boss opens the part's wave.
         AddBoxTrigger(part, {size, size}).SetEnabled(false);
@@ -146,7 +152,6 @@ void BuildParts(GameObject& root, Boss& boss, const BossLookValues& look,
         standIn.boss = boss;
         standIn.kind = place.kind;
         standIn.leftWing = place.side == PartSide::Left;
-        list.emplace_back(part);
     }
 }
 
@@ -155,6 +160,7 @@ std::vector<std::string> Problems(const Boss& boss) {
     using Part = typename Boss::Part;
     return gw::CheckBossTemplate(boss, [&boss](const GameObject& part) -> std::optional<gw::PartIdentity<Part>> {
         if (auto gun = IdentifyBossGunPart(boss, part)) return gun;
+        if (const auto* mainGun = part.GetComponent<typename MainGunOf<Boss>::type>()) return mainGun->Identity();
         const auto* standIn = part.GetComponent<gw::BossPartStandIn<Boss>>();
         if (standIn == nullptr) return std::nullopt;
         gw::WingSide side = gw::WingSide::None;

@@ -6,10 +6,13 @@
 #include "bosses/BossController.h"
 #include "bosses/BossInterfaceArrivalAnimEvent.h"
 #include "bosses/BossStars.h"
+#include "bosses/StartBossDialogAnimEvent.h"
 #include "bosses/SummonBossAnimEvent.h"
 #include "content/ObjectBuilders.h"
+#include "content/bosses/BossDialog.h"
 #include "content/bosses/BossTable.h"
 #include "content/bosses/BossTemplates.h"
+#include "content/bosses/MainGunParts.h"
 #include "core/stage/LevelGenerator.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
@@ -50,6 +53,7 @@ std::shared_ptr<const AnimationClip> BossTimeClip() {
         auto made = ShowAndHide(std::string(v.clip), v.summonAt, v.inTime, v.shownUntil, v.outTime);
         made->AddEvent(v.soundAt, gw::BossInterfaceArrivalAnimEvent::kBossTimeSound)
             .AddEvent(v.displayAt, gw::BossInterfaceArrivalAnimEvent::kBossInterfaceShow)
+            .AddEvent(v.dialogAt, gw::StartBossDialogAnimEvent::kStartConversation)
             .AddEvent(v.summonAt, gw::SummonBossAnimEvent::kSummonBoss);
         return std::shared_ptr<const AnimationClip>(std::move(made));
     }();
@@ -84,6 +88,7 @@ void BuildBossTimeBanner(platform::World& world, platform::Transform& guiCamera)
     AddHiddenClipHolder(animated, BossTimeClip());
     animated.AddComponent<gw::SummonBossAnimEvent>();
     animated.AddComponent<gw::BossInterfaceArrivalAnimEvent>();
+    animated.AddComponent<gw::StartBossDialogAnimEvent>();
     AddSprite(animated, v.textSprite, {12.0f, 3.0f});
 }
 
@@ -143,6 +148,7 @@ void BuildWarpZone(GameObject& root) {
 }  // namespace
 
 void RegisterBosses(platform::Engine& engine) {
+    RegisterMainGunWeapons(engine);
     RegisterBossTemplates(engine);
     engine.resources().Add(std::string(kWarpZone.templatePath), [](GameObject& root) { BuildWarpZone(root); });
 }
@@ -151,6 +157,7 @@ void BuildBossBanners(platform::World& world, platform::Transform& guiCamera) {
     BuildBossTimeBanner(world, guiCamera);
     BuildStageClearBanner(world, guiCamera);
     BuildBossDisplay(world, guiCamera);
+    BuildBossDialog(world, guiCamera);
 }
 
 void BuildBossStars(platform::World& world) {

@@ -61,13 +61,14 @@ constexpr std::array<Placement, 7> kPlaneLayout{{
     Centred("GunLvl3Reference", 0.0f, 0.0f, 10.0f, 10.0f),
 }};
 // Within a row.
-constexpr std::array<Placement, 5> kRowLayout{{
+constexpr std::array<Placement, 4> kRowLayout{{
     FromLeft("UpgradeNameHolder", 0.0f, 300.0f, 90.0f),
     FromLeft("HeaderAndScaleHolder", 320.0f, 460.0f, 90.0f),
     FromLeft("HeaderAndScaleHolder/Price", 0.0f, 140.0f, 80.0f),
     FromLeft("HeaderAndScaleHolder/State", 150.0f, 300.0f, 40.0f),
-    FromLeft("Button", 0.0f, 0.0f, 0.0f),  // replaced per row below
 }};
+// The buy button, whose name differs from row to row, at the row's right end.
+constexpr float kRowButtonX = 800.0f;
 constexpr std::array<Placement, 6> kExplanationLayout{{
     Centred("UpgradeTitleText", 0.0f, 420.0f, 800.0f, 100.0f),
     Centred("ExplanationImage", 0.0f, 220.0f, 260.0f, 260.0f),
@@ -146,8 +147,8 @@ void BuildRow(Transform& list, GameObject& panel, const gw::UpgradeRow& row) {
     AddImage(button.transform(), Shop::kBuyPlus, "HangarBuyPlus").raycastTarget = false;
     Lay(button.transform(), Centred(Shop::kBuyPlus, 0.0f, 0.0f, 50.0f, 50.0f));
 
-    for (std::size_t i = 0; i + 1 < kRowLayout.size(); ++i) Lay(holder, kRowLayout[i]);
-    Lay(holder, FromLeft(buttonName, 800.0f, 180.0f, 90.0f));
+    Lay(holder, kRowLayout);
+    Lay(holder, FromLeft(buttonName, kRowButtonX, 180.0f, 90.0f));
 }
 
 void BuildList(Transform& panel, GameObject& panelObject) {

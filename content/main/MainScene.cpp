@@ -9,6 +9,7 @@
 #include "content/main/DailyRewardsPanel.h"
 #include "content/main/FreeCoinsMenu.h"
 #include "content/main/Hangar.h"
+#include "content/main/MainMenu.h"
 #include "content/main/RatePanels.h"
 #include "content/main/StageMap.h"
 #include "content/sound/SoundService.h"
@@ -110,11 +111,12 @@ void BuildMainScene(World& world) {
     BuildSenseiHint(canvas);
     BuildStageMap(canvas, mainMenu);
     BuildDailyRewardsPanel(canvas);
-    BuildRatePanels(canvas);
 
     menus.CurrentMenu = &mainMenu;
     // The other panels wait switched off until they are shown.
     menus.disabledObjects = {&shopMenu.gameObject(), &freeCoinsMenu.gameObject()};
+    BuildMainMenuButtons(world, canvas, mainMenu);
+    BuildRatePanels(canvas);
 }
 
 void RegisterMainScene(Engine& engine) {

@@ -5,12 +5,14 @@
 
 #include "content/canvas/Layout.h"
 #include "content/canvas/Panels.h"
+#include "content/main/MainMenu.h"
 #include "content/main/MenuPieces.h"
 #include "meta/Rate.h"
 #include "meta/RateUsSelection.h"
 #include "platform/Animation.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/Log.h"
 #include "platform/Text.h"
 #include "platform/Transform.h"
 
@@ -21,7 +23,6 @@ using namespace platform;
 namespace {
 
 constexpr const char* kRate = "Rate";
-constexpr const char* kRateUs = "RateUs";
 constexpr const char* kRateUsSelection = "RateUsSelection";
 constexpr const char* kStarsHolder = "RateStarsHolder/StarsHolder";
 constexpr const char* kStarButtons = "RateStarsHolder/StarButtons";
@@ -34,13 +35,6 @@ constexpr std::array<Placement, 4> kPromptLayout{{
     Centred("Question", 0.0f, 250.0f, 860.0f, 150.0f),
     Centred("RateStarsHolder", 0.0f, kStarsY, 900.0f, kStarSize),
     Centred("ButtonNoThanks", 0.0f, -280.0f, 420.0f, 140.0f),
-}};
-constexpr std::array<Placement, 5> kRateUsLayout{{
-    Fill("Veil"),
-    Centred("Window", 0.0f, 0.0f, 900.0f, 700.0f),
-    Centred("Question", 0.0f, 180.0f, 800.0f, 150.0f),
-    Centred("ButtonRate", 0.0f, -60.0f, 420.0f, 140.0f),
-    Centred("ButtonLater", 0.0f, -230.0f, 420.0f, 140.0f),
 }};
 
 void BuildStars(Transform& prompt, GameObject& rate) {
@@ -70,28 +64,22 @@ void BuildPrompt(GameObject& canvas) {
     Lay(prompt, kPromptLayout);
 }
 
-void BuildRateUs(GameObject& canvas) {
-    GameObject& selection = AddPath(canvas.transform(), kRateUsSelection);
-    auto& rateUsSelection = selection.AddComponent<gw::RateUsSelection>();
-    GameObject& panel = AddPath(canvas.transform(), kRateUs);
-    Transform& at = panel.transform();
-    AddImage(at, "Veil", "Veil");
-    AddImage(at, "Window", "Window");
-    Caption(at, "Question", "Do you like Gruffwhisk? Rate us!");
-    AddButton(at, "ButtonRate", selection, "RateUsSelection", "Rate");
-    Caption(at, "ButtonRate/Label", "Rate");
-    AddButton(at, "ButtonLater", selection, "RateUsSelection", "Later");
-    Caption(at, "ButtonLater/Label", "Later");
-    Lay(at, kRateUsLayout);
-    panel.SetActive(false);
-    rateUsSelection.RateusObj = &panel;
+// The panel is the main menu's own rate-us panel, which its back key opens too.
+void BuildRateUsSelection(GameObject& canvas) {
+    auto& rateUsSelection = AddPath(canvas.transform(), kRateUsSelection).AddComponent<gw::RateUsSelection>();
+    Transform* panel = canvas.transform().Find(kRateUsPanel);
+    if (panel == nullptr) {
+        platform::Log::Error("the rate-us selection has no \"" + std::string(kRateUsPanel) + "\" to show");
+        return;
+    }
+    rateUsSelection.RateusObj = &panel->gameObject();
 }
 
 }  // namespace
 
 void BuildRatePanels(GameObject& canvas) {
     BuildPrompt(canvas);
-    BuildRateUs(canvas);
+    BuildRateUsSelection(canvas);
 }
 
 }  // namespace content

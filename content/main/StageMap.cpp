@@ -129,7 +129,6 @@ void BuildCheckpointPanel(Transform& canvas, PlayButton& map) {
     auto& grid = checkpoints.AddComponent<GridLayoutGroup>();
     grid.cellSize = kEntrySize;
     grid.spacing = {0.0f, 100.0f - kEntrySize.y};
-    checkpoints.GetComponent<RectTransform>()->sizeDelta = {kListWidth, 0.0f};
     for (int index = 0; index < gw::kLaidOutStages; ++index) BuildEntry(checkpoints.transform(), map.gameObject(), index);
     Lay(content, kPanelLayout);
 

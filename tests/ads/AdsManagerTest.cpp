@@ -87,7 +87,7 @@ protected:
 };
 
 TEST_F(AdsManagerTest, VideoAvailabilityIsAnsweredAtOnceToTheRunsCanvas) {
-    h.engine().ads().ScriptLoads(content::kAdService.rewardedVideoUnitId, {platform::AdLoadScript::Fill(3)});
+    h.engine().ads().ScriptLoads(content::kAdsIds.admobRewarded, {platform::AdLoadScript::Fill(3)});
     h.engine().videoAds().SetDefaultFill(platform::AdLoadScript::Fail());
     AdsManager& ads = Load("Run");
     ads.IsVideoRewardAvailable();
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Results, SecondNetwork,
                          test_names::FromPrinted{});
 
 TEST_F(AdsManagerTest, InterstitialIsShownWhenLoadedAndOtherwiseRequested) {
-    h.engine().ads().ScriptLoads(content::kAdService.interstitialUnitId,
+    h.engine().ads().ScriptLoads(content::kAdsIds.admobInterstial,
                                  {platform::AdLoadScript::Fail(), platform::AdLoadScript::Fill()});
     AdsManager& ads = Load("Run");
     h.RunFrames(3);  // the first load failed

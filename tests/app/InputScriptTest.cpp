@@ -58,11 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {{1.0, InputKind::Press, 2.0f, 3.0f, 1}, {1.0, InputKind::Release, 0, 0, 2}}},
         GoodScript{"NoFinalNewline", "3 quit", {{3.0, InputKind::Quit, 0, 0, 1}}},
         GoodScript{"NumberForms", ".25 press 1. -0\n", {{0.25, InputKind::Press, 1.0f, 0.0f, 1}}},
+        GoodScript{"ClickByPath", "2 click Canvas/MainMenu/ButtonSettings # open them",
+                   {{2.0, InputKind::Click, 0, 0, 1, "Canvas/MainMenu/ButtonSettings"}}},
         GoodScript{"ClockInThePhonesForm", "2 clock 7/1/2026  9:00:00 AM # the next morning\n",
-                   {{2.0, InputKind::Clock, 0, 0, 1, {2026, 7, 1, 9, 0, 0}}}},
+                   {{2.0, InputKind::Clock, 0, 0, 1, "", {2026, 7, 1, 9, 0, 0}}}},
         GoodScript{"ClockSetBack", "1 clock 6/30/2026 11:59:00 PM\n2 clock 1/5/2025\n",
-                   {{1.0, InputKind::Clock, 0, 0, 1, {2026, 6, 30, 23, 59, 0}},
-                    {2.0, InputKind::Clock, 0, 0, 2, {2025, 1, 5, 0, 0, 0}}}}),
+                   {{1.0, InputKind::Clock, 0, 0, 1, "", {2026, 6, 30, 23, 59, 0}},
+                    {2.0, InputKind::Clock, 0, 0, 2, "", {2025, 1, 5, 0, 0, 0}}}}),
     [](const testing::TestParamInfo<GoodScript>& param) { return param.param.name; });
 
 struct BadScript {
@@ -96,6 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"PressWithExtra", "1 press 2 3 4", 1, "found \"4\""},
         BadScript{"ReleaseWithValue", "1 release 3", 1, "release takes no values"},
         BadScript{"QuitWithValue", "1 quit now", 1, "quit takes no values"},
+        BadScript{"ClickWithoutPath", "1 click", 1, "click needs the path of a button"},
+        BadScript{"ClickWithTwoPaths", "1 click Canvas/A Canvas/B", 1, "takes only a path, found \"Canvas/B\""},
         BadScript{"TimeNotANumber", "soon back", 1, "\"soon\" is not a number"},
         BadScript{"TimeWithUnit", "1s back", 1, "\"1s\" is not a number"},
         BadScript{"XNotANumber", "1 press a 2", 1, "x \"a\" is not a number"},

@@ -82,7 +82,7 @@ protected:
 };
 
 TEST_F(SimCommandTest, TenSecondsOfTheDemoReportBothScenesAndTheSavedRun) {
-    const nlohmann::json report = RunForReport({"--seconds", "10"});
+    const nlohmann::json report = RunForReport({"--seconds", "10", "--scene", "Demo"});
     ASSERT_FALSE(report.is_discarded()) << "the report is not JSON";
 
     ASSERT_EQ(report["scenes"].size(), 2u);
@@ -100,8 +100,61 @@ TEST_F(SimCommandTest, TenSecondsOfTheDemoReportBothScenesAndTheSavedRun) {
     EXPECT_EQ(report["log"], (nlohmann::json{{"errors", 0}, {"warnings", 0}}));
 
     // The demo saved its store: the next run starts from it.
-    const nlohmann::json again = RunForReport({"--seconds", "10"});
+    const nlohmann::json again = RunForReport({"--seconds", "10", "--scene", "Demo"});
     EXPECT_EQ(again["preferences"]["demoRuns"], 2);
+}
+
+TEST_F(SimCommandTest, WithNoSceneTheRunStartsOnTheSplashAndCountsTheStart) {
+    // The count is saved with the store when the app closes.
+    WriteFile(dir_ / "leave.txt", "4 quit\n");
+    const std::string leave = (dir_ / "leave.txt").string();
+    const nlohmann::json report = RunForReport({"--input", leave});
+    ASSERT_EQ(report["scenes"].size(), 2u) << report["scenes"];
+    EXPECT_EQ(report["scenes"][0]["name"], "SplashScene");
+    EXPECT_EQ(report["scenes"][0]["time"], 0.0);
+    EXPECT_EQ(report["scenes"][1]["name"], "MainScene");
+    EXPECT_NEAR(report["scenes"][1]["time"].get<double>(), 3.0, 0.04);
+    EXPECT_EQ(report["preferences"]["appStartedNumber"], 1);
+    EXPECT_EQ(report["preferences"]["TutorialCompleted"], 2);
+    EXPECT_EQ(report["log"], (nlohmann::json{{"errors", 0}, {"warnings", 0}}));
+
+    const nlohmann::json again = RunForReport({"--input", leave});
+    EXPECT_EQ(again["preferences"]["appStartedNumber"], 2);
+}
+
+// The example script of the README: consent, the privacy link, the settings,
+// the back key, the store page and the way out.
+TEST_F(SimCommandTest, TheMainMenuExampleClicksItsWayOutThroughThePhone) {
+    const nlohmann::json report = RunForReport(
+        {"--seconds", "20", "--input", (fs::path(GW_RESOURCE_DIR) / "examples/main-menu.txt").string()});
+    EXPECT_EQ(report["log"], (nlohmann::json{{"errors", 0}, {"warnings", 0}}));
+    EXPECT_EQ(report["phone"]["openedUrls"],
+              (nlohmann::json{"https://gruffwhisk.example/privacy-policy",
+                              "https://play.google.com/store/apps/details?id=com.gruffwhisk.game"}));
+    EXPECT_EQ(report["phone"]["quitRequested"], true);
+    EXPECT_EQ(report["quit"], true);
+    const nlohmann::json& prefs = report["preferences"];
+    EXPECT_EQ(prefs["privacy"], 1);
+    EXPECT_EQ(prefs["rateus"], 1);
+    EXPECT_EQ(prefs["ControlType"], 2);
+    EXPECT_EQ(prefs["SoundOn"], 0);
+    EXPECT_EQ(prefs["MusicOn"], 0);
+    std::vector<std::string> clicked;
+    for (const auto& button : report["buttons"]) clicked.push_back(button["name"].get<std::string>());
+    EXPECT_EQ(clicked, (std::vector<std::string>{"ButtonPrivacyPolicy", "ButtonAccept", "ButtonSettings",
+                                                 "ButtonParallelControl", "ButtonSound", "ButtonMusic", "ButtonRate",
+                                                 "ButtonLater", "ButtonYes"}));
+}
+
+TEST_F(SimCommandTest, AClickWithNoButtonThereIsAWarningAndTheRunGoesOn) {
+    WriteFile(dir_ / "clicks.txt", "0.5 click Canvas/NoSuchButton\n1.0 quit\n");
+    const CommandResult result =
+        Run({"--scene", "MainScene", "--input", (dir_ / "clicks.txt").string(), "--report", "-"});
+    ASSERT_EQ(result.status, app::kExitOk) << result.err;
+    EXPECT_TRUE(platform::Log::Contains(platform::LogLevel::Warning, "\"Canvas/NoSuchButton\""));
+    const nlohmann::json report = nlohmann::json::parse(result.out, nullptr, false);
+    EXPECT_EQ(report["log"]["warnings"], 1);
+    EXPECT_EQ(report["quit"], true);
 }
 
 TEST_F(SimCommandTest, InputScriptQuitEndsTheRunAndSavesTheStore) {
@@ -128,12 +181,12 @@ std::vector<std::string> CallsNamed(const nlohmann::json& calls, const std::stri
     return found;
 }
 
-TEST_F(SimCommandTest, AnEveningThenTheNextMorningPayTheDailyRewardAndAPageVisit) {
+TEST_F(SimCommandTest, FromTheSplashAnEveningThenTheNextMorningPayTheDailyRewardAndAPageVisit) {
     const std::string examples = std::string(GW_RESOURCE_DIR) + "/examples/";
-    const nlohmann::json evening = RunForReport({"--scene", "MainScene", "--clock", "6/30/2026 9:00:00 PM", "--input",
+    const nlohmann::json evening = RunForReport({"--clock", "6/30/2026 9:00:00 PM", "--input",
                                                  examples + "leave-in-the-evening.txt"});
     EXPECT_EQ(evening["preferences"]["LevelReward"], 0) << "the first start shows no reward";
-    EXPECT_EQ(evening["preferences"]["VremeQuit"], "6/30/2026 9:00:03 PM") << "the quit wrote last";
+    EXPECT_EQ(evening["preferences"]["VremeQuit"], "6/30/2026 9:00:07 PM") << "the quit wrote last";
     EXPECT_EQ(CallsNamed(evening["phone"]["calls"], "SendNotification").size(), 6u) << "at the pause and the quit";
     EXPECT_EQ(CallsNamed(evening["phone"]["calls"], "CancelNotification"),
               (std::vector<std::string>{"11223311", "11223312", "11223313"}));
@@ -144,7 +197,7 @@ TEST_F(SimCommandTest, AnEveningThenTheNextMorningPayTheDailyRewardAndAPageVisit
     };
     const int starsBefore = purseIn(evening) ? purseIn(evening)->stars : 0;
 
-    const nlohmann::json morning = RunForReport({"--scene", "MainScene", "--clock", "7/1/2026 9:00:00 AM", "--input",
+    const nlohmann::json morning = RunForReport({"--clock", "7/1/2026 9:00:00 AM", "--input",
                                                  examples + "collect-and-visit.txt"});
     EXPECT_EQ(morning["preferences"]["LevelReward"], 1);
     ASSERT_TRUE(purseIn(morning));

@@ -6,11 +6,13 @@
 #include <optional>
 
 #include "bosses/BossPartStandIn.h"
+#include "bosses/plane/MainGun.h"
 #include "bosses/plane/SmallWingTurret.h"
 #include "bosses/plane/TailGun.h"
 #include "bosses/plane/WingLaserGun.h"
 #include "bosses/plane/WingTurret.h"
 #include "bosses/ship/BottomLaserGun.h"
+#include "bosses/ship/ShipMainGun.h"
 #include "bosses/ship/BottomTurret.h"
 #include "bosses/ship/MiddleLaserGun.h"
 #include "bosses/ship/MiddleTurret.h"
@@ -19,6 +21,7 @@
 #include "bosses/tank/CannonTank.h"
 #include "bosses/tank/LaserGunTank.h"
 #include "bosses/tank/MiddleTurretTank.h"
+#include "bosses/tank/TankMainGun.h"
 #include "bosses/tank/TopTurretTank.h"
 #include "platform/GameObject.h"
 
@@ -51,15 +54,16 @@ std::optional<PartView<Boss>> ViewOfAny(const platform::GameObject& object) {
 }
 
 inline std::optional<PartView<gw::BossPlane>> ViewOf(const gw::BossPlane&, const platform::GameObject& part) {
-    return ViewOfAny<gw::BossPlane, gw::SmallWingTurret, gw::WingTurret, gw::TailGun, gw::WingLaserGun>(part);
+    return ViewOfAny<gw::BossPlane, gw::SmallWingTurret, gw::WingTurret, gw::TailGun, gw::WingLaserGun,
+                     gw::MainGun>(part);
 }
 inline std::optional<PartView<gw::BossShip>> ViewOf(const gw::BossShip&, const platform::GameObject& part) {
     return ViewOfAny<gw::BossShip, gw::BottomTurret, gw::MiddleTurret, gw::TopTurret, gw::BottomLaserGun,
-                     gw::MiddleLaserGun>(part);
+                     gw::MiddleLaserGun, gw::ShipMainGun>(part);
 }
 inline std::optional<PartView<gw::BossTank>> ViewOf(const gw::BossTank&, const platform::GameObject& part) {
     return ViewOfAny<gw::BossTank, gw::BottomTurretTank, gw::MiddleTurretTank, gw::TopTurretTank, gw::LaserGunTank,
-                     gw::CannonTank>(part);
+                     gw::CannonTank, gw::TankMainGun>(part);
 }
 
 }  // namespace boss_parts

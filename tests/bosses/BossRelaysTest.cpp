@@ -83,9 +83,8 @@ TEST_F(BossRelaysTest, TheSenseiBubbleNeedsItsHolderAndClip) {
     EXPECT_FALSE(sound().dialogPopupArrival->isPlaying());
     EXPECT_TRUE(platform::Log::Contains(platform::LogLevel::Warning, BossReady::kSenseiHolder));
 
-    GameObject& holder = h.world().Create("BossDialogHolder");
-    auto& bubble = h.world().Create("AnimationHolder", &holder.transform()).AddComponent<platform::Animation>();
-    bubble.playAutomatically = false;
+    // The boss dialog's bubble, which the sensei speaks from too, given his clip.
+    auto& bubble = *GameObject::Find(BossReady::kSenseiHolder)->GetComponent<platform::Animation>();
     bubble.AddClip(std::make_shared<platform::AnimationClip>(BossReady::kSenseiClip, 1.0f));
     relay.SenseiExplanation();
     EXPECT_TRUE(bubble.IsPlaying(BossReady::kSenseiClip));

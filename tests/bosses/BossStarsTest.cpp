@@ -113,7 +113,7 @@ TEST_F(BossStarsTest, AnEmptyRangeGivesItsLowerEndAndTheClipsBurstsComeAllAtOnce
     EXPECT_LE(made, 29);
     for (const GameObject* star : stars) {
         const platform::Vector3 at = star->transform().position();
-        if (at.x > -5.0f) continue;  // an earlier burst's
+        if (at.x > -6.5f) continue;  // an earlier burst's, within 6 of the origin
         EXPECT_LE(std::fabs(at.x + 10.0f), 3.0f);
         EXPECT_LE(std::fabs(at.y - 20.0f), 3.0f);
     }

@@ -9,6 +9,7 @@
 #include "bosses/plane/WingLaserGun.h"
 #include "bosses/plane/WingTurret.h"
 #include "bosses/tank/TopTurretTank.h"
+#include "bosses/weapons/ShipTurretBullet.h"
 #include "bosses/weapons/SmallWingTurretBullet.h"
 #include "core/pickups/StarDestroyer.h"
 #include "core/sound/SoundManager.h"
@@ -204,6 +205,38 @@ TEST_F(BossTurretTest, ABulletThatCannotTakeItsAimFliesStraightDown) {
     EXPECT_FLOAT_EQ(at.x, aim.x);
     EXPECT_LT(at.y, aim.y);
     EXPECT_TRUE(std::isfinite(at.y));
+}
+
+TEST_F(BossTurretTest, TheShipBulletKeepsItsOwnSpeedWhateverItAimsAt) {
+    Fight(4, 2);  // the turrets have set the shared speed to 10
+    planeObject_->transform().localPosition = {0.0f, 10.0f, 0.0f};
+    GameObject& copy = h.world().Create("ShipTurretBullet");
+    auto& bullet = copy.AddComponent<gw::ShipTurretBullet>();
+    copy.transform().SetPosition(turret().transform().position());
+    bullet.available = false;
+    bullet.FireBullet();
+    const Vector3 start = copy.transform().position();
+    h.RunFrames(16);
+    const Vector3 moved = copy.transform().position() - start;
+    EXPECT_GT(moved.y, 0.0f) << "toward the plane above it";
+    EXPECT_NEAR(std::hypot(moved.x, moved.y, moved.z), 5.0f * 16.0f / 64.0f, 1e-3f);
+}
+
+TEST_F(BossTurretTest, ASecondFireAwayFiresNoMoreAndATurretWithoutItsBulletFiresNothing) {
+    Fight(1, 1);
+    SmallWingTurret& first = turret(0);
+    SmallWingTurret& second = turret(1);
+    first.gameObject().SendMessage("FireAway");
+    platform::Destroy(second.bulletPool->transform().GetChild(0).gameObject());
+    int fired = 0;
+    int last = 0;
+    RunWatching(2.7f, [&] {
+        fired += first.burstCount >= last ? first.burstCount - last : first.burstCount;
+        last = first.burstCount;
+    });
+    EXPECT_EQ(fired, 5) << "one burst, not two";
+    EXPECT_EQ(Flying().size(), 5u) << "the second turret had nothing to fire";
+    EXPECT_TRUE(platform::Log::Contains(platform::LogLevel::Warning, "no template bullet"));
 }
 
 TEST_F(BossTurretTest, HitsFeedThePoolWithWhatThePartHadAndTwoKillingHitsCountOnce) {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 
+#include "bosses/DialogBoss.h"
+#include "bosses/DialogRules.h"
+#include "bosses/DialogTovik.h"
+#include "bosses/weapons/MainGunFireEvent.h"
 #include "core/plane/PlaneManager.h"
 #include "core/plane/TovikPlane.h"
 #include "core/screens/PopUpHandler.h"
@@ -11,12 +16,15 @@
 #include "core/stage/StageRules.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Text.h"
 #include "tests/content/BossFight.h"
 #include "tests/core/PlaneStage.h"
 
 // A whole run on the real stage scenes through the first three stages: the
-// plane, the ship and the tank by the stage modulo 3, each fought part by part
-// and each handing the run on to the next stage.
+// plane, the ship and the tank by the stage modulo 3, each taunting the hero
+// and hearing his answer, each fought part by part until its main gun has
+// fired its unique weapon and falls, and each handing the run on to the next
+// stage with the highest stage saved.
 
 namespace {
 
@@ -41,6 +49,26 @@ protected:
     static std::optional<boss_fight::BossView> Boss() {
         return boss_fight::View(LevelGenerator::Instance()->currentBoss.Get());
     }
+    // The goblins' and the boss's fire wears the plane down but never brings
+    // it down; a health pick-up caps it at its level's health, so it is kept
+    // tough every frame.
+    static void KeepTough() { TovikPlane::health = TovikPlane::healthStart = kToughPlane; }
+    static std::string Typed(const char* object) { return platform::GameObject::Find(object)->GetComponent<platform::Text>()->text; }
+    bool RunUntil(const std::function<bool()>& done, float limit) {
+        return h.RunUntil(
+            [&done] {
+                KeepTough();
+                return done();
+            },
+            limit);
+    }
+    // The main gun's weapon driver: the last part of the grade's list.
+    static gw::MainGunFireEvent* MainGunDriver() {
+        for (platform::GameObject* part : boss_fight::HittableParts(*LevelGenerator::Instance()->currentBoss)) {
+            if (auto* driver = part->GetComponent<gw::MainGunFireEvent>()) return driver;
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(BossesEndToEndTest, ARunMeetsThePlaneTheShipAndTheTankAndEachComesBackALevelUp) {
@@ -59,19 +87,38 @@ TEST_F(BossesEndToEndTest, ARunMeetsThePlaneTheShipAndTheTankAndEachComesBackALe
         ASSERT_TRUE(builder.currentBoss);
         EXPECT_EQ(builder.currentBoss->name, s.boss);
         EXPECT_EQ(LevelGenerator::BossLevel(s.kind), 2) << "raised for its next appearance";
-        TovikPlane::health = TovikPlane::healthStart = kToughPlane;
+        KeepTough();
         GameManager::Instance()->speed = kFastScroll;
 
-        ASSERT_TRUE(h.RunUntil([&builder] { return builder.bossSummoned(); }, 120.0f));
-        ASSERT_TRUE(h.RunUntil([] { return Boss()->arrived; }, 30.0f));
+        // The taunts: the stage's boss by name, then the hero's answer of the same version.
+        EXPECT_EQ(Typed("BossNameText"), gw::BossNameOf(s.stage));
+        const std::string taunt = gw::BossLine(s.stage, gw::DialogBoss::versionDialog, 1);
+        const std::string answer(gw::TovikLine(s.stage, gw::DialogBoss::versionDialog));
+        ASSERT_TRUE(RunUntil([&taunt] { return Typed("BossMessageText") == taunt; }, 120.0f));
+        EXPECT_FALSE(Boss()->setUp) << "the boss talks before it is called in";
+        ASSERT_TRUE(RunUntil([&answer] { return Typed("TovikMessageText") == answer; }, 10.0f));
+        ASSERT_TRUE(RunUntil([] { return Boss()->setUp; }, 10.0f));
+        ASSERT_TRUE(RunUntil([] { return Boss()->arrived; }, 30.0f));
         EXPECT_FLOAT_EQ(GameManager::Instance()->speed, Boss()->bgMovingSpeed);
-        // Wave after wave, every part that can be hit is hit from the test.
-        ASSERT_TRUE(h.RunUntil(
+
+        // The fight: the two waves of parts, hit from the test as they open;
+        // then the main gun fires its waves until it is hit down too.
+        ASSERT_TRUE(RunUntil(
+            [&builder] {
+                if (Boss()->openWave < 3) boss_fight::KillHittableParts(*builder.currentBoss);
+                return Boss()->openWave == 3;
+            },
+            30.0f));
+        gw::MainGunFireEvent* driver = MainGunDriver();
+        ASSERT_NE(driver, nullptr);
+        ASSERT_TRUE(RunUntil([driver] { return static_cast<bool>(driver->gun); }, 3.0f)) << "its unique weapon";
+        EXPECT_EQ(driver->gun->name, "PlaneUniqueWeapon1_Waves(Clone)");
+        ASSERT_TRUE(RunUntil(
             [&builder] {
                 boss_fight::KillHittableParts(*builder.currentBoss);
                 return Boss()->dying;
             },
-            30.0f));
+            5.0f));
         EXPECT_EQ(Boss()->health, 0);
         EXPECT_TRUE(TovikPlane::Instance()->invincible);
         // The back key is ignored from now on; after the plane it stays at the
@@ -80,9 +127,12 @@ TEST_F(BossesEndToEndTest, ARunMeetsThePlaneTheShipAndTheTankAndEachComesBackALe
         EXPECT_EQ(gw::PopUpHandler::popupType,
                   s.kind == BossKind::Plane ? gw::PopupType::QuitConfirmation : gw::PopupType::Play);
         EXPECT_EQ(gw::PlaneManager::Instance()->dontSlowTime, gw::SlowTime::NotThisStage);
-        ASSERT_TRUE(h.RunUntil([&builder] { return builder.stageCleared; }, 15.0f));
+        ASSERT_TRUE(RunUntil([&builder] { return builder.stageCleared; }, 15.0f));
+        // The highest stage with its shadow keys (stage 1 is where every record starts).
+        EXPECT_EQ(gw::RecordedHighestStage(h.prefs()), s.stage);
+        EXPECT_EQ(h.prefs().HasKey(gw::kMaxStageKey), s.stage > 1);
         const std::size_t loads = h.engine().sceneLoads().size();
-        ASSERT_TRUE(h.RunUntil([this, loads] { return h.engine().sceneLoads().size() > loads; }, 10.0f));
+        ASSERT_TRUE(RunUntil([this, loads] { return h.engine().sceneLoads().size() > loads; }, 10.0f));
         h.RunFrames(1);
         EXPECT_EQ(LevelGenerator::currentStage, s.stage + 1);
     }

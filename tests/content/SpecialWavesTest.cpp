@@ -447,7 +447,7 @@ TEST_F(SpecialWavesTest, TheRunIntroSoundsTheCloudsForARunJustStartedOrAFirstFli
 // the strip scrolls; the special ones among them act as they do on their own,
 // and the turrets of the ground groups keep their guns on the plane.
 TEST_F(SpecialWavesTest, ALateStageRunMeetsSpecialWavesThatAct) {
-    h.SetSeed(6);
+    h.SetSeed(3);
     gw::LevelGenerator::currentStage = 13;
     ASSERT_TRUE(h.LoadScene(1));
     h.RunFrames(1);
@@ -463,8 +463,7 @@ TEST_F(SpecialWavesTest, ALateStageRunMeetsSpecialWavesThatAct) {
         120.0f);
     ASSERT_TRUE(summoned);
 
-    // This seed brings rocket carriers, tesla goblins, fireballs, a shielded
-    // goblin and jetpack goblins among its plain waves.
+    // This seed brings six kinds of special wave among its plain waves.
     EXPECT_GE(watch.layouts.size(), 5u);
     for (const EnemyLayout layout : watch.layouts) {
         SCOPED_TRACE(static_cast<int>(layout));

@@ -175,6 +175,8 @@ TEST_F(StageSceneTest, StripScrollsAtTheRigsSpeedOncePlayStarts) {
 
 TEST_F(StageSceneTest, PiecesAreCountedAsTheyLeaveTheView) {
     LoadStage(1);
+    // The goblins' fire must not stop the strip by bringing the plane down.
+    gw::TovikPlane::health = gw::TovikPlane::healthStart = 1'000'000'000;
     platform::Camera& camera = *platform::Camera::main();
     const float step = GameManager::Instance()->speed / 64.0f;
     GameManager::canMove = true;

@@ -105,7 +105,7 @@ TEST(StandInArtTest, WhatAPlayerMustTellApartLooksApart) {
 
 // The three tracks loop quietly under the effects and never fall silent.
 TEST(StandInArtTest, TheMusicIsAQuietLoop) {
-    for (const char* track : {"MenuMusic", "GameplayMusic", "BossMusic"}) {
+    for (const char* track : {"MenuMusic", "GameplayMusic", "BossMusic", "ComicMusic"}) {
         const platform::SoundRecipe* music = content::GameSoundLooks().Find(track);
         ASSERT_NE(music, nullptr) << track;
         EXPECT_LE(music->gain, 0.08f) << track;

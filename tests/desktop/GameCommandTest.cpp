@@ -64,11 +64,12 @@ protected:
 TEST_F(GameCommandTest, TheOffscreenModeWritesTheLastFrameAsAPicture) {
     const fs::path shot = dir_ / "shot.png";
     const CommandResult run =
-        Run({"--offscreen", "--seconds", "1", "--screenshot", shot.string(), "--size", "270x480", "--report", "-"});
+        Run({"--offscreen", "--scene", "1", "--seconds", "1", "--screenshot", shot.string(), "--size", "270x480",
+             "--report", "-"});
     ASSERT_EQ(run.status, app::kExitOk) << run.err;
     const nlohmann::json report = nlohmann::json::parse(run.out);
     EXPECT_EQ(report["frames"], 60) << "the run is gruffwhisk-sim's, at its fixed frames";
-    EXPECT_EQ(report["scenes"][0]["name"], "Woods") << "no splash scene yet: the game starts on stage 1";
+    EXPECT_EQ(report["scenes"][0]["name"], "Woods");
 
     const auto picture = ReadPng(shot);
     ASSERT_TRUE(picture.has_value());
@@ -81,6 +82,12 @@ TEST_F(GameCommandTest, TheOffscreenModeWritesTheLastFrameAsAPicture) {
     const int x = static_cast<int>(135.0f + tap.x * unit);
     const int y = static_cast<int>(240.0f - tap.y * unit);
     EXPECT_TRUE(window_test::Shows(picture->At(x, y), content::GameSpriteLooks().Find("WeaponLaser")->color));
+
+    // Without a scene the game starts as the phone does, on the splash.
+    const CommandResult first = Run({"--offscreen", "--seconds", "0.1", "--screenshot", (dir_ / "splash.png").string(),
+                                     "--size", "270x480", "--report", "-"});
+    ASSERT_EQ(first.status, app::kExitOk) << first.err;
+    EXPECT_EQ(nlohmann::json::parse(first.out)["scenes"][0]["name"], "SplashScene");
 }
 
 TEST_F(GameCommandTest, WrongArgumentsAreRefusedWithTheReason) {
@@ -156,6 +163,7 @@ TEST_F(GameCommandTest, WithoutADisplayItSaysSoAndFliesTheBuiltInFlightHeadless)
     ASSERT_EQ(reported.status, app::kExitOk) << reported.err;
     const nlohmann::json report = nlohmann::json::parse(reported.out);
     EXPECT_EQ(report["scenes"][0]["name"], "Woods");
+
     EXPECT_EQ(report["frames"], 240);
     EXPECT_TRUE(report["play"]["started"].get<bool>());
 }

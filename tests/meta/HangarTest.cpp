@@ -78,6 +78,15 @@ TEST_F(HangarTest, TutorialCompletedIsMarkedOnlyWhenAbsent) {
     EXPECT_EQ(h().prefs().GetInt(MenuManager::kTutorialCompletedKey), 2);
 }
 
+TEST_F(HangarTest, WakeTurnsForcedOffSoundBackOnAndPlaysTheMenuMusic) {
+    gw::SoundManager::soundOn = 0;
+    gw::SoundManager::forceTurnOff = true;
+    Start();
+    EXPECT_EQ(gw::SoundManager::soundOn, 1);
+    EXPECT_FALSE(gw::SoundManager::forceTurnOff);
+    EXPECT_TRUE(Playing(Sounds().menuMusic));
+}
+
 struct RecordCase {
     const char* name;
     std::optional<std::string> sarma;

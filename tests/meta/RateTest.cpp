@@ -77,7 +77,7 @@ TEST_F(RateTest, FiveStarsCloseAtHalfASecondAndOpenTheStoreHalfASecondLater) {
     EXPECT_TRUE(PromptLeaving());
     EXPECT_TRUE(Opened().empty());
     h().Run(0.5f);
-    EXPECT_EQ(Opened(), (std::vector<std::string>{"market://details?id=com.gruffwhisk.game"}));
+    EXPECT_EQ(Opened(), (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.gruffwhisk.game"}));
     h().Run(2.0f);
     EXPECT_EQ(Opened().size(), 1u);
 }
@@ -98,27 +98,39 @@ TEST_F(RateTest, TheRateUsPanelShowsAtTheThirdFifthAndSeventhMainSceneStart) {
     Open(kNow);
     for (int start = 1; start <= 8; ++start) {
         if (start > 1) Reload();
-        if (platform::GameObject::Find("Canvas/RateUs") != nullptr) shownAt.push_back(start);
+        if (platform::GameObject::Find("Canvas/RateUsPanel") != nullptr) shownAt.push_back(start);
     }
     EXPECT_EQ(shownAt, (std::vector<int>{3, 5, 7}));
 
     // Following its link ends it, in this process and the next.
     Reload();
-    ASSERT_NE(platform::GameObject::Find("Canvas/RateUs"), nullptr);
-    Click("Canvas/RateUs/ButtonRate");
-    EXPECT_EQ(Opened(), (std::vector<std::string>{"market://details?id=com.gruffwhisk.game"}));
+    ASSERT_NE(platform::GameObject::Find("Canvas/RateUsPanel"), nullptr);
+    Click("Canvas/RateUsPanel/Window/ButtonRate");
+    EXPECT_EQ(Opened(), (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.gruffwhisk.game"}));
     EXPECT_EQ(prefs().GetInt(gw::RateUsSelection::kRateUsKey), 1);
     for (int start = 0; start < 4; ++start) Reload();
-    EXPECT_EQ(platform::GameObject::Find("Canvas/RateUs"), nullptr);
+    EXPECT_EQ(platform::GameObject::Find("Canvas/RateUsPanel"), nullptr);
+}
+
+TEST_F(RateTest, TheSelectionsOwnRateAndLaterWorkOnThePanel) {
+    Open(kNow);
+    Reload();
+    Reload();
+    auto& selection = *Object("Canvas/RateUsSelection").GetComponent<gw::RateUsSelection>();
+    selection.Later();
+    EXPECT_EQ(platform::GameObject::Find("Canvas/RateUsPanel"), nullptr);
+    selection.Rate();
+    EXPECT_EQ(Opened(), (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.gruffwhisk.game"}));
+    EXPECT_EQ(prefs().GetInt(gw::RateUsSelection::kRateUsKey), 1);
 }
 
 TEST_F(RateTest, LaterHidesTheRateUsPanel) {
     Open(kNow);
     Reload();
     Reload();
-    ASSERT_NE(platform::GameObject::Find("Canvas/RateUs"), nullptr);
-    Click("Canvas/RateUs/ButtonLater");
-    EXPECT_EQ(platform::GameObject::Find("Canvas/RateUs"), nullptr);
+    ASSERT_NE(platform::GameObject::Find("Canvas/RateUsPanel"), nullptr);
+    Click("Canvas/RateUsPanel/Window/ButtonLater");
+    EXPECT_EQ(platform::GameObject::Find("Canvas/RateUsPanel"), nullptr);
 }
 
 }  // namespace

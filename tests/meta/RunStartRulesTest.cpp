@@ -6,6 +6,7 @@
 
 #include "core/stage/StageBag.h"
 #include "meta/RunStartRules.h"
+#include "platform/Preferences.h"
 #include "platform/RandomSource.h"
 
 namespace {
@@ -54,6 +55,14 @@ TEST(RunStartRules, CountDownStepsATenthAndEndsOnReachingOrPassing) {
     EXPECT_FALSE(gw::CountDownDone(110, 100, -10));
     EXPECT_TRUE(gw::CountDownDone(0, 100, 0));      // nothing to count
     EXPECT_TRUE(gw::CountDownDone(105, 100, 10));
+}
+
+TEST(RunStartRules, ThePlayCountSaturates) {
+    platform::Preferences prefs;
+    EXPECT_EQ(gw::CountPlay(prefs, 0), 1);
+    EXPECT_EQ(prefs.GetInt(gw::kNumOfPlaysKey), 1);
+    EXPECT_EQ(gw::CountPlay(prefs, INT_MAX), INT_MAX);
+    EXPECT_EQ(prefs.GetInt(gw::kNumOfPlaysKey), INT_MAX);
 }
 
 TEST(RunStartRules, TheFirstSixDrawsNeverGiveSceneOneThenTheBagRefills) {

@@ -150,3 +150,20 @@ TEST(Input, MultiTouchCanBeSwitchedOffAndEachEngineStartsWithItOn) {
 }
 
 }  // namespace
+
+// A scripted tap: the press on one frame, the lift on the next, as a finger.
+TEST(InputTap, PressesOnOneFrameAndLiftsOnTheNext) {
+    platform::InputState input;
+    input.QueueTap({10.0f, 20.0f});
+    input.Sample();
+    EXPECT_TRUE(input.pointerDown());
+    EXPECT_TRUE(input.pointerHeld());
+    EXPECT_FALSE(input.pointerUp());
+    EXPECT_EQ(input.pointerPosition().x, 10.0f);
+    input.Sample();
+    EXPECT_FALSE(input.pointerDown());
+    EXPECT_FALSE(input.pointerHeld());
+    EXPECT_TRUE(input.pointerUp());
+    input.Sample();
+    EXPECT_FALSE(input.pointerUp());
+}

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Engine.h"
+#include "platform/Harness.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/Phone.h"
 #include "platform/PlatformCall.h"
@@ -161,6 +163,27 @@ TEST_F(PhoneTest, JsonReportHoldsTheStateAndTheCallsInOrder) {
     ASSERT_EQ(json["calls"].size(), 2u);
     EXPECT_EQ(json["calls"][0]["call"], "SendNotification");
     EXPECT_EQ(json["calls"][1]["result"], "refused");
+}
+
+
+// Game code reaches the phone through Application: a quit is on the phone's
+// record as well as ending the run, and links go through the phone's rules.
+TEST(ApplicationOnThePhone, QuitIdentifierAndLinksGoThroughThePhone) {
+    platform::Harness h;
+    h.engine().scenes().Add("Empty", 0, [](platform::World&) {});
+    ASSERT_TRUE(h.LoadScene("Empty"));
+    h.engine().phone().SetApplicationIdentifier("com.example.plane");
+    EXPECT_EQ(platform::Application::identifier(), "com.example.plane");
+
+    platform::Application::OpenURL("https://example.org/page");
+    platform::Application::OpenURL("javascript:alert(1)");
+    EXPECT_EQ(h.engine().phone().openedUrls(), std::vector<std::string>{"https://example.org/page"});
+    EXPECT_EQ(h.engine().phone().refusedUrls(), std::vector<std::string>{"javascript:alert(1)"});
+
+    EXPECT_FALSE(h.engine().phone().quitRequested());
+    platform::Application::Quit();
+    EXPECT_TRUE(h.engine().phone().quitRequested());
+    EXPECT_TRUE(h.engine().quitRequested());
 }
 
 }  // namespace

@@ -192,6 +192,8 @@ TEST_F(ScreenSwitchTest, MissingPanelChangesNothing) {
 }
 
 TEST_F(ScreenSwitchTest, TheMainScenesButtonsAnswerATouchAtTheirCentres) {
+    // Consent given before: no consent panel over the menu.
+    h().prefs().SetInt("privacy", 1);
     Start("MainScene");
     h().Run(0.3f);
     auto tap = [this](const char* pathFromCanvas) {
