@@ -60,7 +60,7 @@ void Physics2DWorld::Register(Collider2D& collider) {
             free_.pop_back();
         } else {
             index = static_cast<std::uint32_t>(bodies_.size());
-            bodies_.emplace_back();
+            bodies_.emplace_back().near.reserve(16);  // room for its neighbours, so they rarely allocate
         }
         collider.bodySlot = static_cast<std::int32_t>(index);
         bodies_[index].builtVersion = 0;
@@ -370,9 +370,19 @@ void Physics2DWorld::UpdateContacts() {
     // Every pair with a side that moved is looked at again; ends go out
     // before enters, so a side hears what it left before what it reached.
     // Dropping a pair moves the last one into its place: one already looked
-    // at, as the walk goes from the end.
-    CollectPairsToCheck();
-    for (const std::uint32_t p : toCheck_) {
+    // at, as the walk goes from the end. When many colliders moved, most pairs
+    // have a moving side anyway, and the plain walk down the whole list is
+    // cheaper than finding them.
+    const bool walkAll = moved_.size() * 4 > active_;
+    if (walkAll) {
+        for (const std::uint32_t index : departed_) bodies_[index].departed = false;
+        departed_.clear();
+    } else {
+        CollectPairsToCheck();
+    }
+    const std::size_t count = walkAll ? neighbours_.size() : toCheck_.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t p = walkAll ? count - 1 - k : toCheck_[k];
         const ContactPairs::Pair pair = neighbours_.pairs()[p];
         Body& a = bodies_[pair.a];
         Body& b = bodies_[pair.b];
