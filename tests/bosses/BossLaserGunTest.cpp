@@ -69,7 +69,9 @@ TEST_F(BossLaserGunTest, TheFirstBeamComesTwoSecondsAfterTheWaveThenOneEverySeve
                              Step{16.4f, true, -1.0f}}) {
         RunTo(step.at);
         EXPECT_EQ(event.laserShooting, step.shooting) << "at " << step.at;
-        if (step.out >= 0.0f) EXPECT_NEAR(BeamOut(event), step.out, 1e-4f) << "at " << step.at;
+        if (step.out >= 0.0f) {
+            EXPECT_NEAR(BeamOut(event), step.out, 1e-4f) << "at " << step.at;
+        }
     }
 }
 
