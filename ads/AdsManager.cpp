@@ -1,5 +1,6 @@
 #include "ads/AdsManager.h"
 
+#include "core/KeptAcrossLoads.h"
 #include "core/screens/MenuManager.h"
 #include "core/screens/PopUpHandler.h"
 #include "meta/FreeCoins.h"
@@ -24,16 +25,10 @@ void AdsManager::Methods(platform::MethodTable<AdsManager>& table) {
 }
 
 void AdsManager::Awake() {
-    AdsManager* live = statics_.values.instance.Get();
-    if (live != nullptr && live != this) {
-        // The service of an earlier scene is still running: this copy goes,
-        // and must not ask the networks for anything before it does.
-        duplicate_ = true;
-        platform::Destroy(gameObject());
-        return;
-    }
-    statics_.values.instance.Set(this);
-    platform::DontDestroyOnLoad(gameObject());
+    // The service of an earlier scene may still be running: then this copy
+    // goes, and must not ask the networks for anything before it does.
+    duplicate_ = !KeepFirstAcrossLoads(*this, statics_.values.instance.Get());
+    if (!duplicate_) statics_.values.instance.Set(this);
 }
 
 void AdsManager::Start() {

@@ -11,7 +11,7 @@ namespace app {
 
 namespace {
 
-enum class Values { None, Position, Path };
+enum class Values { None, Position, Path, DateAndTime };
 
 struct KindWord {
     std::string_view word;
@@ -19,7 +19,7 @@ struct KindWord {
     Values values;
 };
 
-constexpr std::array<KindWord, 8> kKinds{{
+constexpr std::array<KindWord, 9> kKinds{{
     {"press", InputKind::Press, Values::Position},
     {"move", InputKind::Move, Values::Position},
     {"release", InputKind::Release, Values::None},
@@ -28,6 +28,7 @@ constexpr std::array<KindWord, 8> kKinds{{
     {"resume", InputKind::Resume, Values::None},
     {"quit", InputKind::Quit, Values::None},
     {"click", InputKind::Click, Values::Path},
+    {"clock", InputKind::Clock, Values::DateAndTime},
 }};
 
 const KindWord* FindKind(std::string_view word) {
@@ -85,7 +86,7 @@ public:
         const KindWord* kind = FindKind(fields_[1]);
         if (kind == nullptr) {
             return Error("unknown event " + Quoted(fields_[1]) +
-                         "; expected press, move, release, back, pause, resume, quit or click");
+                         "; expected press, move, release, back, pause, resume, quit, click or clock");
         }
         InputEvent event;
         event.time = *time;
@@ -96,6 +97,7 @@ public:
             if (fields_.size() > 2) return Error(word + " takes no values, found " + Quoted(fields_[2]));
             return event;
         }
+        if (kind->values == Values::DateAndTime) return ClockEvent(std::move(event));
         if (kind->values == Values::Path) {
             if (fields_.size() < 3) return Error(word + " needs the path of a button");
             if (fields_.size() > 3) return Error(word + " takes only a path, found " + Quoted(fields_[3]));
@@ -114,6 +116,19 @@ public:
     }
 
 private:
+    // The rest of the line is the date and time, its fields joined by single spaces.
+    std::variant<InputEvent, InputScriptError> ClockEvent(InputEvent event) const {
+        if (fields_.size() < 3) return Error("clock needs a date and time, such as 7/1/2026 9:00:00 AM");
+        std::string text(fields_[2]);
+        for (std::size_t i = 3; i < fields_.size(); ++i) text += " " + std::string(fields_[i]);
+        const std::optional<platform::DateTime> clock = platform::DateTime::Parse(text);
+        if (!clock) {
+            return Error("the clock " + Quoted(text) + " is not a date and time such as 7/1/2026 9:00:00 AM");
+        }
+        event.clock = *clock;
+        return event;
+    }
+
     std::variant<float, InputScriptError> Coordinate(const char* axis, std::string_view field) const {
         const std::string name(axis);
         const std::optional<double> value = ParseNumber(field);

@@ -5,10 +5,12 @@
 #include <variant>
 #include <vector>
 
+#include "platform/DateTime.h"
+
 namespace app {
 
 // What a line of an input script asks the device to do.
-enum class InputKind { Press, Move, Release, Back, Pause, Resume, Quit, Click };
+enum class InputKind { Press, Move, Release, Back, Pause, Resume, Quit, Click, Clock };
 
 // One line of an input script. `x` and `y` are screen pixels and only mean
 // something for Press and Move; `line` is where it came from, for messages.
@@ -20,6 +22,8 @@ struct InputEvent {
     int line = 0;
     // For Click: the button's path from the scene root ("Canvas/MainMenu/ButtonSettings").
     std::string path{};
+    // For Clock: the phone's clock is set to it and runs on from there.
+    platform::DateTime clock{};
 
     friend bool operator==(const InputEvent&, const InputEvent&) = default;
 };
@@ -33,6 +37,7 @@ struct InputScriptError {
 // are skipped:
 //   <seconds> press <x> <y> | move <x> <y> | release | back | pause | resume | quit
 //             | click <path>
+//             | clock <date and time>   (the phone's default form, "7/1/2026 9:00:00 AM")
 // A click presses at the centre of the button at <path> on the frame of its
 // time and lifts on the next; which button that is, is settled when it plays.
 // Strict on purpose, since a script that is quietly misread replays a different

@@ -127,6 +127,7 @@ public:
             return Fail(kExitRunFailed, "the preference store " + Quoted(config.preferencesFile) + " is a directory");
         }
         platform::Engine engine(config);
+        if (options.clock) engine.clock().Set(*options.clock);
         content::RegisterAll(engine);
 
         std::optional<std::string> requested = options.scene;

@@ -73,8 +73,15 @@ std::optional<std::string> SetSeed(SimOptions& options, std::string_view value) 
     return std::nullopt;
 }
 
-const std::array<Flag, 7>& Flags() {
-    static const std::array<Flag, 7> flags{{
+std::optional<std::string> SetClock(SimOptions& options, std::string_view value) {
+    const std::optional<platform::DateTime> clock = platform::DateTime::Parse(value);
+    if (!clock) return "--clock needs a date and time such as \"6/30/2026 9:00:00 PM\", not " + Quoted(value);
+    options.clock = *clock;
+    return std::nullopt;
+}
+
+const std::array<Flag, 8>& Flags() {
+    static const std::array<Flag, 8> flags{{
         {"--scene",
          [](SimOptions& o, std::string_view v) -> std::optional<std::string> {
              o.scene = std::string(v);
@@ -98,6 +105,7 @@ const std::array<Flag, 7>& Flags() {
              return std::nullopt;
          }},
         {"--frame-time", SetFrameTime},
+        {"--clock", SetClock},
     }};
     return flags;
 }
@@ -164,7 +172,8 @@ std::variant<SimOptions, SimOptionsError> ParseSimOptions(std::span<const std::s
 
 std::string SimUsage() {
     return "usage: gruffwhisk-sim [--scene NAME|INDEX] [--seconds S] [--seed N] [--input FILE | --flight]\n"
-           "                      [--prefs FILE] [--report FILE|-] [--summary] [--frame-time S] [--help]\n"
+           "                      [--prefs FILE] [--report FILE|-] [--summary] [--frame-time S]\n"
+           "                      [--clock TEXT] [--help]\n"
            "\n"
            "Runs the game headless at a fixed frame time and plays a script of touches.\n"
            "\n"
@@ -174,6 +183,7 @@ std::string SimUsage() {
            "  --seed N            seed of the game's random source (default 0)\n"
            "  --input FILE        touch and device events to play, one per line:\n"
            "                      <seconds> press X Y | move X Y | release | back | pause | resume | quit\n"
+           "                      | clock TEXT (sets the phone's clock, also backwards)\n"
            "  --flight            play the built-in flight instead: the start circle, steering, the\n"
            "                      weapon screen and a tap on the bomb, then low in the view until\n"
            "                      boss time (starts on scene 1 and runs 70 s unless told otherwise)\n"
@@ -182,6 +192,8 @@ std::string SimUsage() {
            "  --report FILE|-     write a JSON report of the run to FILE, or to stdout with -\n"
            "  --summary           print a short account of the run for a person on stdout\n"
            "  --frame-time S      seconds per frame (default 1/60)\n"
+           "  --clock TEXT        the phone's clock at the start, in its own form, such as\n"
+           "                      \"6/30/2026 9:00:00 PM\"; it runs on from there (default: the system's)\n"
            "  --help              show this and exit\n"
            "\n"
            "Exit status: 0 done, 1 the run failed (files, input), 2 wrong arguments.\n";

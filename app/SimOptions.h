@@ -8,6 +8,8 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/DateTime.h"
+
 namespace app {
 
 // The command line of gruffwhisk-sim, checked but not yet acted on: files are
@@ -20,6 +22,8 @@ struct SimOptions {
     std::optional<std::filesystem::path> prefsFile;  // none: the game's usual store
     std::optional<std::string> report;               // a path, or "-" for stdout; none: no report
     double frameTime = 1.0 / 60.0;
+    // The phone's clock at the start, running on from there; none: the system's.
+    std::optional<platform::DateTime> clock;
     bool flight = false;   // the runner's built-in flight is the input (see BuiltInFlight.h)
     bool summary = false;  // a few lines for a person on stdout after the run
     bool help = false;

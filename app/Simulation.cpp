@@ -28,6 +28,7 @@ void DeliverInputEvent(platform::Engine& engine, const InputEvent& event) {
         case InputKind::Pause: engine.ApplicationPause(true); break;
         case InputKind::Resume: engine.ApplicationPause(false); break;
         case InputKind::Quit: engine.ApplicationQuit(); break;
+        case InputKind::Clock: engine.clock().Set(event.clock); break;
         case InputKind::Click: {
             // Where the button stands now, as the last frame left it.
             const std::optional<platform::Vector2> centre = platform::InterfaceSystem::ButtonCentre(event.path);

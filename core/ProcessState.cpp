@@ -21,11 +21,16 @@
 #include "core/weapons/SideBullet.h"
 #include "enemies/Enemy.h"
 #include "enemies/SetEnemyWave.h"
+#include "meta/DailyRewards.h"
+#include "meta/FreeCoins.h"
 #include "meta/LanguageManager.h"
+#include "meta/NotificationManager.h"
 #include "meta/PlayButton.h"
+#include "meta/RateUsSelection.h"
 #include "meta/Shop.h"
 #include "meta/ShopNotificationClass.h"
 #include "meta/StartSceneFromCheckpoint.h"
+#include "meta/ToastMessage.h"
 #include "meta/TweenMoveHelperSplash.h"
 
 namespace gw {
@@ -54,6 +59,11 @@ void ResetProcessState() {
     ShopNotificationClass::ResetStatics();
     PlayButton::ResetStatics();
     StartSceneFromCheckpoint::ResetStatics();
+    DailyRewards::ResetStatics();
+    FreeCoins::ResetStatics();
+    RateUsSelection::ResetStatics();
+    NotificationManager::ResetStatics();
+    ToastMessage::ResetStatics();
     SoundManager::ResetStatics();
     SoundManager_ComicScene::ResetStatics();
     SetEnemyWave::ResetStatics();

@@ -6,14 +6,17 @@
 
 #include "content/canvas/Layout.h"
 #include "content/canvas/Panels.h"
-#include "content/main/MainMenu.h"
+#include "content/main/DailyRewardsPanel.h"
+#include "content/main/FreeCoinsMenu.h"
 #include "content/main/Hangar.h"
+#include "content/main/MainMenu.h"
+#include "content/main/RatePanels.h"
 #include "content/main/StageMap.h"
 #include "content/sound/SoundService.h"
 #include "content/stage/AdService.h"
+#include "content/stage/PhoneService.h"
 #include "core/screens/Menu.h"
 #include "core/screens/MenuManager.h"
-#include "meta/FreeCoins.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
 #include "platform/AnimationCurve.h"
@@ -32,8 +35,6 @@ namespace {
 constexpr std::string_view kShopButton = "ButtonShop";
 constexpr std::string_view kBadgePath = "ButtonShop/AnimationHolder/Badge/AvailablePurchases";
 constexpr std::string_view kBestScorePath = "BestScore/BestScoreText";
-constexpr std::string_view kWatchVideoText = "WatchVideoText";
-constexpr std::string_view kVideoNotAvailable = "VideoNotAvailable";
 // The clips of the main scene that only it plays (the hangar's explanation
 // clip is named by the hangar).
 constexpr std::string_view kShopButtonAttention = "ButtonShopAttention";
@@ -47,13 +48,6 @@ constexpr std::array<Placement, 4> kMainMenuLayout{{
     Centred("ButtonFreeCoins", 0.0f, -100.0f, 520.0f, 160.0f),
     FromTop("BestScore", 0.0f, 260.0f, 600.0f, 100.0f),
 }};
-constexpr std::array<Placement, 4> kFreeCoinsMenuLayout{{
-    FromTop("HeaderFreeCoins", 0.0f, 24.0f, 700.0f, 120.0f),
-    TopLeft("ButtonBack", 24.0f, 130.0f, 130.0f),
-    Centred("WatchVideoText", 0.0f, 100.0f, 800.0f, 120.0f),
-    Centred("VideoNotAvailable", 0.0f, -50.0f, 800.0f, 100.0f),
-}};
-
 // Pop-ups come up from below the screen, in interface units.
 constexpr float kOffScreenY = -1600.0f;
 constexpr float kPopUpArrival = 0.4f;
@@ -92,18 +86,6 @@ void BuildMainMenu(GameObject& canvas, gw::Menu& mainMenu, gw::Menu& shopMenu, g
     Lay(panel, kMainMenuLayout);
 }
 
-void BuildFreeCoinsMenu(GameObject& canvas, gw::Menu& freeCoinsMenu, gw::Menu& mainMenu) {
-    Transform& panel = freeCoinsMenu.transform();
-    gw::FreeCoins& freeCoins = freeCoinsMenu.gameObject().AddComponent<gw::FreeCoins>();
-    AddLabel(panel, MenuManager::kFreeCoinsStarsText, "0");
-    AddButton(panel, "ButtonBack", canvas, "MenuManager", "ShowMenu", mainMenu.gameObject());
-    freeCoins.watchVideoText = &AddLabel(panel, kWatchVideoText, "Watch a video for free stars").gameObject();
-    GameObject& notAvailable = AddLabel(panel, kVideoNotAvailable, "No video available now").gameObject();
-    notAvailable.SetActive(false);
-    freeCoins.videoNotAvailable = &notAvailable;
-    Lay(panel, kFreeCoinsMenuLayout);
-}
-
 // The instructor's hint over the hangar: it arrives with the black backdrop.
 void BuildSenseiHint(GameObject& canvas) {
     Animation& hint = AddClipHolder(canvas.transform(), MenuManager::kSenseiHolder, SlideIn(kSenseiArrival));
@@ -117,6 +99,7 @@ void BuildSenseiHint(GameObject& canvas) {
 void BuildMainScene(World& world) {
     BuildSoundService(world);
     BuildAdService(world);
+    BuildPhoneService(world);
     MenuManager& menus = BuildCanvasObject(world);
     GameObject& canvas = menus.gameObject();
 
@@ -125,14 +108,16 @@ void BuildMainScene(World& world) {
     gw::Menu& freeCoinsMenu = AddPanel(canvas, MenuManager::kFreeCoinsMenu);
     BuildMainMenu(canvas, mainMenu, shopMenu, freeCoinsMenu);
     BuildHangar(canvas, shopMenu, mainMenu);
-    BuildFreeCoinsMenu(canvas, freeCoinsMenu, mainMenu);
+    BuildFreeCoinsMenu(freeCoinsMenu, mainMenu);
     BuildSenseiHint(canvas);
     BuildStageMap(canvas, mainMenu);
+    BuildDailyRewardsPanel(canvas);
 
     menus.CurrentMenu = &mainMenu;
     // The other panels wait switched off until they are shown.
     menus.disabledObjects = {&shopMenu.gameObject(), &freeCoinsMenu.gameObject()};
     BuildMainMenuButtons(world, canvas, mainMenu);
+    BuildRatePanels(canvas);
 }
 
 void RegisterMainScene(Engine& engine) {

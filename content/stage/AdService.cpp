@@ -2,13 +2,18 @@
 
 #include "ads/AdsIds.h"
 #include "ads/AdsManager.h"
+#include "meta/SocialPages.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 
 namespace content {
 
 std::vector<std::string> OutgoingLinks(std::string_view applicationIdentifier) {
-    return {kAdsIds.moreGames, kAdsIds.privacypolicy, gw::AdsIds::kStorePagePrefix + std::string(applicationIdentifier)};
+    std::vector<std::string> links{kAdsIds.moreGames, kAdsIds.privacypolicy,
+                                   gw::AdsIds::kStorePagePrefix + std::string(applicationIdentifier)};
+    // The free-stars menu's pages, when the social network's app is not there.
+    for (const gw::SocialPage& page : gw::kSocialPages) links.emplace_back(page.webUrl);
+    return links;
 }
 
 gw::AdsManager& BuildAdService(platform::World& world) {

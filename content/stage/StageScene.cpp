@@ -11,6 +11,7 @@
 #include "content/plane/Plane.h"
 #include "content/sound/SoundService.h"
 #include "content/stage/AdService.h"
+#include "content/stage/PhoneService.h"
 #include "content/stage/StageTable.h"
 #include "content/waves/Waves.h"
 #include "core/stage/GameManager.h"
@@ -93,6 +94,7 @@ LevelGenerator& BuildLevelGenerator(World& world, MoveBg::stage look, std::span<
 void BuildStageScene(World& world, MoveBg::stage look) {
     BuildSoundService(world);
     BuildAdService(world);
+    BuildPhoneService(world);
     BuildCameraRig(world);
     BuildBossBanners(world, BuildGuiCamera(world).transform());
     BuildEnemySceneParts(world);

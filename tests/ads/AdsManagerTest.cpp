@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "core/ProcessState.h"
 #include "core/screens/MenuManager.h"
 #include "meta/FreeCoins.h"
+#include "meta/Shop.h"
 #include "platform/AdLoadScript.h"
 #include "platform/AdShowScript.h"
 #include "platform/Behaviour.h"
@@ -110,14 +113,14 @@ TEST_F(AdsManagerTest, InTheMainSceneTheFreeCoinsMenuTakesTheAnswerAndTheReward)
     h.RunFrames(3);
     GameObject* menu = GameObject::Find("Canvas/FreeCoinsMenu");
     ASSERT_NE(menu, nullptr) << "the free-stars menu is open";
-    const gw::FreeCoins& freeCoins = *menu->GetComponent<gw::FreeCoins>();
+    const int before = gw::Shop::stars;
 
+    // A yes shows the video; the paid video pays the menu's reward.
     ads.IsVideoRewardAvailable();
-    EXPECT_EQ(freeCoins.availabilityAnswers, 1);
-    EXPECT_TRUE(freeCoins.lastVideoAvailable);
-    ads.ShowVideoReward(4);
     h.RunFrames(5);
-    EXPECT_EQ(freeCoins.videoRewards, 1);
+    const auto& calls = h.engine().ads().calls();
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const auto& c) { return c.call == "RewardedVideo.OnAdRewarded"; }), 1);
+    EXPECT_EQ(gw::Shop::stars, before + gw::FreeCoins::watchVideoReward);
     EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0u);
     EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0u);
 }

@@ -59,7 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
         GoodScript{"NoFinalNewline", "3 quit", {{3.0, InputKind::Quit, 0, 0, 1}}},
         GoodScript{"NumberForms", ".25 press 1. -0\n", {{0.25, InputKind::Press, 1.0f, 0.0f, 1}}},
         GoodScript{"ClickByPath", "2 click Canvas/MainMenu/ButtonSettings # open them",
-                   {{2.0, InputKind::Click, 0, 0, 1, "Canvas/MainMenu/ButtonSettings"}}}),
+                   {{2.0, InputKind::Click, 0, 0, 1, "Canvas/MainMenu/ButtonSettings"}}},
+        GoodScript{"ClockInThePhonesForm", "2 clock 7/1/2026  9:00:00 AM # the next morning\n",
+                   {{2.0, InputKind::Clock, 0, 0, 1, "", {2026, 7, 1, 9, 0, 0}}}},
+        GoodScript{"ClockSetBack", "1 clock 6/30/2026 11:59:00 PM\n2 clock 1/5/2025\n",
+                   {{1.0, InputKind::Clock, 0, 0, 1, "", {2026, 6, 30, 23, 59, 0}},
+                    {2.0, InputKind::Clock, 0, 0, 2, "", {2025, 1, 5, 0, 0, 0}}}}),
     [](const testing::TestParamInfo<GoodScript>& param) { return param.param.name; });
 
 struct BadScript {
@@ -109,7 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"DecreasingTime", "2 back\n1 back", 2, "earlier than the line before (2)"},
         BadScript{"DecreasingAfterComments", "2 back\n# note\n\n1.5 back", 4, "earlier"},
         BadScript{"FirstBadLineWins", "0 press 1 1\n1 jump\n2 fly", 2, "\"jump\""},
-        BadScript{"LongTokenIsCut", "1 " + std::string(500, 'z'), 1, "...\""}),
+        BadScript{"LongTokenIsCut", "1 " + std::string(500, 'z'), 1, "...\""},
+        BadScript{"ClockWithoutTime", "1 clock", 1, "clock needs a date and time"},
+        BadScript{"ClockUnreadable", "1 clock tomorrow at nine", 1, "the clock \"tomorrow at nine\" is not a date"},
+        BadScript{"ClockOutOfRange", "1 clock 2/30/2026 9:00:00 AM", 1, "\"2/30/2026 9:00:00 AM\""}),
     [](const testing::TestParamInfo<BadScript>& param) { return param.param.name; });
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "app/SimCommand.h"
 #include "core/ProcessState.h"
+#include "core/profile/SaveStrings.h"
 #include "platform/Log.h"
 
 namespace {
@@ -167,6 +168,51 @@ TEST_F(SimCommandTest, InputScriptQuitEndsTheRunAndSavesTheStore) {
     ASSERT_EQ(report["scenes"].size(), 1u);
     EXPECT_EQ(report["preferences"]["demoTicks"], 1);
     EXPECT_NE(ReadFile(prefs_).find("demoTicks"), std::string::npos) << "the quit saves the store";
+}
+
+std::vector<std::string> CallsNamed(const nlohmann::json& calls, const std::string& name) {
+    std::vector<std::string> found;
+    for (const auto& call : calls) {
+        if (call["call"] != name) continue;
+        std::string line;
+        for (const auto& arg : call["args"]) line += (line.empty() ? "" : " ") + arg.get<std::string>();
+        found.push_back(line);
+    }
+    return found;
+}
+
+TEST_F(SimCommandTest, FromTheSplashAnEveningThenTheNextMorningPayTheDailyRewardAndAPageVisit) {
+    const std::string examples = std::string(GW_RESOURCE_DIR) + "/examples/";
+    const nlohmann::json evening = RunForReport({"--clock", "6/30/2026 9:00:00 PM", "--input",
+                                                 examples + "leave-in-the-evening.txt"});
+    EXPECT_EQ(evening["preferences"]["LevelReward"], 0) << "the first start shows no reward";
+    EXPECT_EQ(evening["preferences"]["VremeQuit"], "6/30/2026 9:00:07 PM") << "the quit wrote last";
+    EXPECT_EQ(CallsNamed(evening["phone"]["calls"], "SendNotification").size(), 6u) << "at the pause and the quit";
+    EXPECT_EQ(CallsNamed(evening["phone"]["calls"], "CancelNotification"),
+              (std::vector<std::string>{"11223311", "11223312", "11223313"}));
+    // A new player: no purse yet, or the hangar's new-game one.
+    const auto purseIn = [](const nlohmann::json& report) {
+        const nlohmann::json& stored = report["preferences"]["Uzengije"];
+        return stored.is_string() ? gw::DecodePurse(stored.get<std::string>()) : std::nullopt;
+    };
+    const int starsBefore = purseIn(evening) ? purseIn(evening)->stars : 0;
+
+    const nlohmann::json morning = RunForReport({"--clock", "7/1/2026 9:00:00 AM", "--input",
+                                                 examples + "collect-and-visit.txt"});
+    EXPECT_EQ(morning["preferences"]["LevelReward"], 1);
+    ASSERT_TRUE(purseIn(morning));
+    EXPECT_EQ(purseIn(morning)->stars, starsBefore + 100 + 500) << "the day's 100 and the visit's 500";
+    EXPECT_EQ(morning["preferences"]["LikeTovik"], 1);
+    EXPECT_EQ(CallsNamed(morning["web"]["calls"], "Web.Get"), std::vector<std::string>{"https://www.google.com"});
+    EXPECT_EQ(morning["phone"]["openedUrls"], (nlohmann::json{"https://www.facebook.com/gruffwhiskgame"}));
+    const std::vector<std::string> sent = CallsNamed(morning["phone"]["calls"], "SendNotification");
+    ASSERT_GE(sent.size(), 3u);
+    EXPECT_EQ(sent[0], "86400 Collect your daily reward and upgrade your plane! 11223312");
+    EXPECT_EQ(sent[1], "432000 Help quorvel Gruffwhisk defeat evil goblins! 11223313");
+    EXPECT_EQ(sent[2], "259200 Visit our pages and earn extra stars 11223311");
+    EXPECT_EQ(CallsNamed(morning["phone"]["calls"], "CancelNotification"),
+              (std::vector<std::string>{"11223311", "11223312", "11223313"}));
+    EXPECT_EQ(morning["log"], (nlohmann::json{{"errors", 0}, {"warnings", 0}}));
 }
 
 TEST_F(SimCommandTest, ReportToAFileLeavesStdoutEmpty) {

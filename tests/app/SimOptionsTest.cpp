@@ -88,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                      o.summary = true;
                      o.report = "run.json";
                  })},
+        GoodArgs{"ClockInThePhonesForm", {"--clock", "6/30/2026 9:00:00 PM"},
+                 With([](SimOptions& o) { o.clock = platform::DateTime{2026, 6, 30, 21, 0, 0}; })},
         GoodArgs{"Help", {"--help"}, With([](SimOptions& o) { o.help = true; })},
         GoodArgs{"ShortHelp", {"-h"}, With([](SimOptions& o) { o.help = true; })},
         GoodArgs{"HelpStopsTheParse", {"--seed", "3", "--help", "--bogus"}, With([](SimOptions& o) {
@@ -144,13 +146,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{"FlightAndInput", {"--flight", "--input", "touches.txt"}, "cannot take --input"},
         BadArgs{"FlightWithAValue", {"--flight=2"}, "--flight takes no value"},
         BadArgs{"SummaryTwice", {"--summary", "--summary"}, "--summary is given twice"},
-        BadArgs{"SummaryAndReportOnStdout", {"--summary", "--report", "-"}, "both write to stdout"}),
+        BadArgs{"SummaryAndReportOnStdout", {"--summary", "--report", "-"}, "both write to stdout"},
+        BadArgs{"ClockUnreadable", {"--clock", "June 30"}, "--clock needs a date and time such as \"6/30/2026 9:00:00 PM\", not \"June 30\""}),
     [](const testing::TestParamInfo<BadArgs>& param) { return param.param.name; });
 
 TEST(SimOptionsUsageTest, NamesEveryFlag) {
     const std::string usage = app::SimUsage();
     for (const char* flag : {"--scene", "--seconds", "--seed", "--input", "--prefs", "--report", "--frame-time",
-                             "--help"}) {
+                             "--clock", "--help"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }
