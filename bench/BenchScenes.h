@@ -42,8 +42,8 @@ inline void LoadBenchScene(platform::Harness& harness, platform::SceneCatalog::B
 // ordinary values rather than all sitting at the origin.
 inline platform::GameObject& AddGridObject(platform::World& world, const char* name, int index) {
     platform::GameObject& object = world.Create(name);
-    object.transform().localPosition = {static_cast<float>(index % 100) * 0.1f - 5.0f,
-                                        static_cast<float>(index / 100 % 100) * 0.2f - 10.0f, 0.0f};
+    object.transform().SetLocalPosition({static_cast<float>(index % 100) * 0.1f - 5.0f,
+                                        static_cast<float>(index / 100 % 100) * 0.2f - 10.0f, 0.0f});
     return object;
 }
 

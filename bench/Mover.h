@@ -20,7 +20,7 @@ public:
     void Update() override {
         platform::Transform& t = transform();
         t.Translate(velocity * platform::Time::deltaTime());
-        if (t.localPosition.y > kTop) t.localPosition.y -= kSpan;
+        if (t.localPosition().y > kTop) t.SetLocalPosition(t.localPosition() - platform::Vector3{0.0f, kSpan, 0.0f});
     }
 };
 

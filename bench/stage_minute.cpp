@@ -3,6 +3,14 @@
 // pool's bullets, the plane's guns and the stars and power-ups of the kills.
 // The plane is kept alive, so the fight never stops. Every frame is timed on
 // its own, so the slow frames show beside the average.
+//
+// Beside it, the busiest boss fight: the tank at level 3 on a late stage with
+// every part open at once, the turrets and laser guns firing and the main
+// gun firing its volleys and, every second, its waves. The fight's frame
+// should stay under 0.17 ms at p99 (1% of the phone's 60 Hz frame). Heap
+// allocations are counted per frame: the weapons make fresh copies of their
+// templates for every attack, so the frames that make one allocate;
+// steady_allocs_per_frame counts the frames in which no object came or went.
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +21,13 @@
 #include <memory>
 #include <vector>
 
+#include "bench/CountingAllocator.h"
+#include "bosses/tank/BossTank.h"
+#include "bosses/weapons/MainGunFireEvent.h"
 #include "content/Content.h"
+#include "core/stage/LevelGenerator.h"
+#include "platform/Collider2D.h"
+#include "platform/Resources.h"
 #include "core/ProcessState.h"
 #include "core/plane/PlaneManager.h"
 #include "core/plane/TovikPlane.h"
@@ -103,6 +117,121 @@ void BM_BusiestStageOneMinute(benchmark::State& state) {
     platform::Log::SetEcho(true);
 }
 BENCHMARK(BM_BusiestStageOneMinute)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+constexpr int kLateStage = 12;  // a tank stage past the ninth: the pool grows with the stage
+constexpr int kFightWarmUpSeconds = 10;
+constexpr int kFightMeasuredSeconds = 60;
+
+// Every part of the grade opened at once, and the main gun on its waves,
+// its busiest unique weapon.
+bool OpenEveryPart(gw::BossTank& tank) {
+    gw::MainGunFireEvent* driver = nullptr;
+    for (const auto& entry : tank.GradeList()) {
+        platform::GameObject* part = entry.Get();
+        if (part == nullptr) continue;
+        if (auto* collider = part->GetComponent<platform::Collider2D>()) collider->SetEnabled(true);
+        if (auto* gun = part->GetComponent<gw::MainGunFireEvent>()) driver = gun;
+    }
+    if (driver == nullptr) return false;
+    driver->uniqueWeapon = platform::Resources::Load("BossWeapon/PlaneUniqueWeapon1_Waves");
+    for (const auto& entry : tank.GradeList()) {
+        if (platform::GameObject* part = entry.Get()) part->SendMessage("FireAway");
+    }
+    return static_cast<bool>(driver->uniqueWeapon);
+}
+
+void BM_BusiestBossFight(benchmark::State& state) {
+    platform::Log::SetEcho(false);
+    std::vector<double> frameSeconds;
+    frameSeconds.reserve(static_cast<std::size_t>(kFightMeasuredSeconds * kFramesPerSecond) * 4);
+    std::uint64_t allocations = 0;
+    std::uint64_t steadyAllocations = 0;
+    std::uint64_t allocatingFrames = 0;
+    std::uint64_t frames = 0;
+    std::uint64_t steadyFrames = 0;
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        gw::ResetProcessState();
+        platform::Log::Clear();
+        auto harness = std::make_unique<platform::Harness>();
+        harness->SetFrameTime(kFrameTime);
+        harness->SetSeed(kSeed);
+        content::RegisterAll(harness->engine());
+        gw::LevelGenerator::currentStage = kLateStage;
+        gw::LevelGenerator::currentBossTankLevel = 3;
+        harness->LoadScene(kStageOne);
+        harness->RunFrames(1);
+        if (gw::PlaneManager* controller = gw::PlaneManager::Instance()) controller->StartPlaying();
+        KeepPlaneAlive();
+        gw::LevelGenerator* builder = gw::LevelGenerator::Instance();
+        platform::GameObject* boss = builder != nullptr ? builder->currentBoss.Get() : nullptr;
+        gw::BossTank* tank = boss != nullptr ? boss->GetComponent<gw::BossTank>() : nullptr;
+        if (tank == nullptr) {
+            state.SkipWithError("no tank on the late stage");
+            return;
+        }
+        builder->CallBoss();
+        harness->RunUntil([tank] { return tank->arrived(); }, 30.0f);
+        if (!tank->arrived() || !OpenEveryPart(*tank)) {
+            state.SkipWithError("the tank did not come into the fight");
+            return;
+        }
+        for (int frame = 0; frame < kFightWarmUpSeconds * kFramesPerSecond; ++frame) {
+            KeepPlaneAlive();
+            harness->RunFrames(1);
+        }
+        state.ResumeTiming();
+
+        for (int frame = 0; frame < kFightMeasuredSeconds * kFramesPerSecond; ++frame) {
+            const std::size_t objectsBefore = harness->world().objectCount();
+            const std::uint64_t before = gwbench::g_count.allocations;
+            gwbench::g_count.counting = true;
+            const auto start = std::chrono::steady_clock::now();
+            harness->RunFrames(1);
+            const auto end = std::chrono::steady_clock::now();
+            gwbench::g_count.counting = false;
+            frameSeconds.push_back(std::chrono::duration<double>(end - start).count());
+            const std::uint64_t made = gwbench::g_count.allocations - before;
+            allocations += made;
+            allocatingFrames += made > 0 ? 1 : 0;
+            // A frame that made or removed nothing: no volley, wave, star or shot came or went.
+            if (harness->world().objectCount() == objectsBefore) {
+                steadyAllocations += made;
+                ++steadyFrames;
+            }
+            ++frames;
+            state.PauseTiming();
+            KeepPlaneAlive();
+            state.ResumeTiming();
+        }
+        if (tank->dying()) {
+            state.SkipWithError("the tank went down during the measured minute");
+            return;
+        }
+
+        state.PauseTiming();
+        harness.reset();
+        state.ResumeTiming();
+    }
+
+    if (frameSeconds.empty()) return;
+    double total = 0.0;
+    for (double seconds : frameSeconds) total += seconds;
+    std::vector<double> sorted = frameSeconds;
+    const std::size_t p99 = std::min(sorted.size() - 1, sorted.size() * 99 / 100);
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(p99), sorted.end());
+    state.counters["sim_fps"] = static_cast<double>(frameSeconds.size()) / total;
+    state.counters["frame_p99_us"] = sorted[p99] * 1e6;
+    state.counters["frame_mean_us"] = total / static_cast<double>(frameSeconds.size()) * 1e6;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["allocating_frames_pct"] = 100.0 * static_cast<double>(allocatingFrames) / static_cast<double>(frames);
+    state.counters["steady_frames_pct"] = 100.0 * static_cast<double>(steadyFrames) / static_cast<double>(frames);
+    state.counters["steady_allocs_per_frame"] =
+        steadyFrames > 0 ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0.0;
+    platform::Log::SetEcho(true);
+}
+BENCHMARK(BM_BusiestBossFight)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

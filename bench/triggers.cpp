@@ -183,8 +183,8 @@ public:
     void Place(const Motion& motion) {
         const std::vector<Pose>& poses = motion.poses();
         for (std::size_t i = 0; i < poses.size(); ++i) {
-            transforms_[i]->localPosition = {poses[i].x, poses[i].y, 0.0f};
-            transforms_[i]->localRotation = poses[i].rotation;
+            transforms_[i]->SetLocalPosition({poses[i].x, poses[i].y, 0.0f});
+            transforms_[i]->SetLocalRotation(poses[i].rotation);
         }
     }
 

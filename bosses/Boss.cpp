@@ -52,7 +52,7 @@ void Boss::Methods(platform::MethodTable<Boss>& table) {
 void Boss::Start() {
     startHealth_ = health;
     if (platform::Transform* bar = transform().Find(kHealthBar)) {
-        barStartX_ = bar->localScale.x;
+        barStartX_ = bar->localScale().x;
     } else {
         platform::Log::Warning(gameObject().name + ": no \"" + kHealthBar + "\" to show the health");
     }
@@ -91,7 +91,9 @@ void Boss::OnTriggerEnter2D(platform::Collider2D& other) {
     health -= kShotDamage;
     shot.SetActive(false);
     if (platform::Transform* bar = transform().Find(kHealthBar)) {
-        bar->localScale.x = BossBarScale(health, startHealth_, barStartX_);
+        platform::Vector3 scale = bar->localScale();
+        scale.x = BossBarScale(health, startHealth_, barStartX_);
+        bar->SetLocalScale(scale);
     }
     platform::Transform* lit = transform().Find(kBossHit);
     SetRenderer(lit != nullptr ? &lit->gameObject() : nullptr, true);

@@ -386,7 +386,7 @@ void BossController<Family>::BossDestroyed() {
     platform::Camera* view = camera.Get();
     if (warpZone != nullptr && view != nullptr) {
         platform::GameObject& opened = platform::Instantiate(*warpZone, &view->transform());
-        opened.transform().localPosition = BossNames::kWarpZonePlace;
+        opened.transform().SetLocalPosition(BossNames::kWarpZonePlace);
     } else {
         platform::Log::Warning(gameObject().name + ": no warp zone or no camera to open it in front of");
     }

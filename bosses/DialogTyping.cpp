@@ -1,5 +1,6 @@
 #include "bosses/DialogTyping.h"
 
+#include <cstddef>
 #include <string>
 
 #include "bosses/DialogRules.h"
@@ -9,27 +10,43 @@
 #include "platform/AudioSource.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 
 namespace gw {
 
+namespace {
+
+// The typing sound runs on while it plays; it starts again when it has ended.
+void PlayTypingSound() {
+    SoundManager* sound = SoundManager::Instance();
+    if (sound == nullptr) return;
+    const platform::AudioSource* typing = sound->dialogTextTyping.Get();
+    if (typing == nullptr || !typing->isPlaying()) sound->Play_DialogTextTyping();
+}
+
+}  // namespace
+
 platform::Routine TypeDialogLine(DialogLine line) {
     if (platform::Text* text = line.text.Get()) text->text.clear();
-    for (const char letter : line.message) {
+    // Each letter is due a pause after the one before, counted in game time
+    // from the first: a frame that overshoots a pause types the letters that
+    // fell due in it, so a line takes its letters times their pauses at any
+    // frame rate.
+    float due = platform::Time::time();
+    std::size_t typed = 0;
+    while (typed < line.message.size()) {
         platform::Text* text = line.text.Get();
         if (text == nullptr) co_return;  // the bubble is gone with its scene
-        if (DialogTovik::dialogPressed) {
-            text->text += letter;
-            co_await platform::Seconds{kPressedLetterPause};
-            continue;
+        while (typed < line.message.size() && platform::Time::time() >= due) {
+            const bool pressed = DialogTovik::dialogPressed;
+            if (!pressed) PlayTypingSound();
+            text->text += line.message[typed++];
+            due += pressed ? kPressedLetterPause : line.letterPause;
         }
-        if (SoundManager* sound = SoundManager::Instance()) {
-            const platform::AudioSource* typing = sound->dialogTextTyping.Get();
-            if (typing == nullptr || !typing->isPlaying()) sound->Play_DialogTextTyping();
-        }
-        text->text += letter;
-        co_await platform::Seconds{line.letterPause};
+        if (typed < line.message.size()) co_await platform::NextFrame{};
     }
-    co_await platform::Seconds{line.departAfter};
+    const float departAt = due + line.departAfter;
+    co_await platform::Until{[departAt] { return platform::Time::time() >= departAt; }};
     PlayBubbleClip(line.bubble, line.departClip);
 }
 

@@ -21,7 +21,7 @@ void AirLavirint::Start() {
                     SetLineEnds(*line, node.position(), holder->GetChild(i + 1).position());
                 }
             }
-            newVerticies.push_back({node.localPosition.x, node.localPosition.y});
+            newVerticies.push_back({node.localPosition().x, node.localPosition().y});
         }
         // A holder of one node (or none) draws no edge: its collider keeps what it had.
         if (platform::EdgeCollider2D* edge = col.Get(); edge != nullptr && newVerticies.size() >= kFewestNodes) {

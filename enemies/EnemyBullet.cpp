@@ -102,7 +102,7 @@ void EnemyBullet::OnBecameInvisible() { ResetBullet(); }
 void EnemyBullet::ResetBullet() {
     if (available) return;
     available = true;
-    transform().localPosition = Vector3::zero();
+    transform().SetLocalPosition(Vector3::zero());
 }
 
 }  // namespace gw

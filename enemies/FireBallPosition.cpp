@@ -17,8 +17,8 @@ void FireBallPosition::Start() {
     for (platform::Transform* child : transform().children()) {
         randomNumber = DrawFireBallLane(randomNumberOld, static_cast<int>(positions.size()));
         randomNumberOld = randomNumber;
-        child->localPosition = platform::Vector3{static_cast<float>(positions[static_cast<std::size_t>(randomNumber)]),
-                                                 0.0f, 0.0f};
+        child->SetLocalPosition(platform::Vector3{static_cast<float>(positions[static_cast<std::size_t>(randomNumber)]),
+                                                 0.0f, 0.0f});
     }
 }
 

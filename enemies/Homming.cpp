@@ -49,7 +49,7 @@ void Homming::HommingRocketHelicopterPosition() {
     const int slot = platform::Random::Range(0, kCarrierSlots);
     // A carrier with fewer slots than drawn leaves the rocket where it is.
     if (slot >= carrier->childCount()) return;
-    if (carrier->GetChild(slot).gameObject().activeSelf()) parent->localPosition = Vector3{};
+    if (carrier->GetChild(slot).gameObject().activeSelf()) parent->SetLocalPosition(Vector3{});
 }
 
 }  // namespace gw

@@ -79,7 +79,7 @@ void SetEnemyWave::LoadWave() {
         return;
     }
     GameObject& wave =
-        platform::Instantiate(*original, transform().position(), original->transform().localRotation);
+        platform::Instantiate(*original, transform().position(), original->transform().localRotation());
     EnemyWave = wave;
 
     // Drawn for every wave loaded, recoloured or not.

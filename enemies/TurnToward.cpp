@@ -20,7 +20,7 @@ platform::Quaternion DownAxisToward(const platform::Vector3& way) {
 
 void TurnDownAxisToward(platform::Transform& self, const platform::Vector3& target, float maxDegrees) {
     const platform::Quaternion wanted = DownAxisToward(target - self.position());
-    self.localRotation = platform::Quaternion::RotateTowards(self.localRotation, wanted, maxDegrees);
+    self.SetLocalRotation(platform::Quaternion::RotateTowards(self.localRotation(), wanted, maxDegrees));
 }
 
 }  // namespace gw

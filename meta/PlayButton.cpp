@@ -128,7 +128,7 @@ void PlayButton::AddEntry(int stage, float y) {
     if (checkpoints == nullptr || original.Get() == nullptr) return;
     GameObject& entry = platform::Instantiate(*original, checkpoints);
     entry.name = kEntryName + std::to_string(stage);
-    entry.transform().localPosition = {kAddedEntryX, y, 0.0f};
+    entry.transform().SetLocalPosition({kAddedEntryX, y, 0.0f});
     if (platform::Text* label = TextOf(entry.transform(), 0)) label->text = kStageLabel + std::to_string(stage);
     if (platform::Text* price = TextOf(entry.transform(), 1)) {
         price->text = std::to_string(kFirstAddedPrice + kCheckpointPricePerStage * (stage - (kLaidOutStages + 1)));

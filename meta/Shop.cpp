@@ -395,7 +395,7 @@ void Shop::ShowLook() {
         image->sprite = gun.sprite == GunSprite::Scene
                             ? sceneGunSprites_[i]
                             : referenceSprites_[static_cast<std::size_t>(gun.sprite) - 1];
-        image->transform().localScale = {gun.scale, gun.scale, gun.scale};
+        image->transform().SetLocalScale({gun.scale, gun.scale, gun.scale});
     }
 }
 

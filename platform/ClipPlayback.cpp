@@ -147,7 +147,7 @@ bool ClipPlayback::Prepare(RotationTarget& rotation) {
     if (rotation.ready) return true;
     GameObject* object = rotation.object.Get();
     if (object == nullptr) return false;
-    const Quaternion& current = object->transform().localRotation;
+    const Quaternion& current = object->transform().localRotation();
     // Someone else turned it since: start from what it shows now.
     if (!rotation.haveWritten || !SameRotation(current, rotation.written)) {
         rotation.euler = object->transform().localEulerAngles();
@@ -175,13 +175,21 @@ void ClipPlayback::Sample(const AnimationClip& clip, float time) {
                 GameObject* object = bound.object.Get();
                 if (object == nullptr) break;
                 Transform& t = object->transform();
+                const bool moves = bound.property == AnimatedProperty::PositionX ||
+                                   bound.property == AnimatedProperty::PositionY ||
+                                   bound.property == AnimatedProperty::PositionZ;
+                Vector3 v = moves ? t.localPosition() : t.localScale();
                 switch (bound.property) {
-                    case AnimatedProperty::PositionX: t.localPosition.x = value; break;
-                    case AnimatedProperty::PositionY: t.localPosition.y = value; break;
-                    case AnimatedProperty::PositionZ: t.localPosition.z = value; break;
-                    case AnimatedProperty::ScaleX: t.localScale.x = value; break;
-                    case AnimatedProperty::ScaleY: t.localScale.y = value; break;
-                    default: t.localScale.z = value; break;
+                    case AnimatedProperty::PositionX:
+                    case AnimatedProperty::ScaleX: v.x = value; break;
+                    case AnimatedProperty::PositionY:
+                    case AnimatedProperty::ScaleY: v.y = value; break;
+                    default: v.z = value; break;
+                }
+                if (moves) {
+                    t.SetLocalPosition(v);
+                } else {
+                    t.SetLocalScale(v);
                 }
                 break;
             }
@@ -241,7 +249,7 @@ void ClipPlayback::Sample(const AnimationClip& clip, float time) {
         if (object == nullptr) continue;
         rotation.written = Quaternion::Euler(rotation.euler);
         rotation.haveWritten = true;
-        object->transform().localRotation = rotation.written;
+        object->transform().SetLocalRotation(rotation.written);
     }
 }
 

@@ -52,8 +52,8 @@ const RectTransform::Frame& RectTransform::Resolve() const {
                .pivot = pivot,
                .anchoredPosition = anchoredPosition,
                .sizeDelta = sizeDelta,
-               .position = {own.localPosition.x, own.localPosition.y},
-               .scale = {own.localScale.x, own.localScale.y},
+               .position = {own.localPosition().x, own.localPosition().y},
+               .scale = {own.localScale().x, own.localScale().y},
                .parent = nullptr,
                .parentFrame = {}};
     const Canvas* canvas = GetComponent<Canvas>();

@@ -17,31 +17,60 @@ Vector3 DivideScale(const Vector3& v, const Vector3& scale) {
 }  // namespace
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    const Vector3 inParent = localPosition + localRotation * Vector3::Scale(localScale, local);
+    // The origin is the kept position; any other point goes up the parents,
+    // each applying its own scale, rotation and offset in turn.
+    if (local == Vector3::zero()) return position();
+    const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
     return parent_ != nullptr ? parent_->TransformPoint(inParent) : inParent;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     const Vector3 inParent = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
-    return DivideScale(Quaternion::Inverse(localRotation) * (inParent - localPosition), localScale);
+    return DivideScale(Quaternion::Inverse(localRotation_) * (inParent - localPosition_), localScale_);
 }
 
-Vector3 Transform::position() const { return parent_ != nullptr ? parent_->TransformPoint(localPosition) : localPosition; }
+void Transform::Refresh() const {
+    if (parent_ == nullptr) {
+        world_.position = localPosition_;
+        world_.rotation = localRotation_;
+        world_.scale = localScale_;
+    } else {
+        const WorldPose& up = parent_->World();
+        world_.position = parent_->TransformPoint(localPosition_);
+        world_.rotation = up.rotation * localRotation_;
+        world_.scale = Vector3::Scale(up.scale, localScale_);
+    }
+    stale_ = false;
+}
+
+void Transform::MarkMoved() {
+    if (stale_) return;
+    stale_ = true;
+    ++poseVersion_;
+    for (Transform* child : children_) child->MarkMoved();
+}
+
+void Transform::SetLocalPosition(const Vector3& local) {
+    localPosition_ = local;
+    MarkMoved();
+}
+
+void Transform::SetLocalRotation(const Quaternion& local) {
+    localRotation_ = local;
+    MarkMoved();
+}
+
+void Transform::SetLocalScale(const Vector3& local) {
+    localScale_ = local;
+    MarkMoved();
+}
 
 void Transform::SetPosition(const Vector3& world) {
-    localPosition = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
-}
-
-Quaternion Transform::rotation() const {
-    return parent_ != nullptr ? parent_->rotation() * localRotation : localRotation;
+    SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(const Quaternion& world) {
-    localRotation = parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * world : world;
-}
-
-Vector3 Transform::lossyScale() const {
-    return parent_ != nullptr ? Vector3::Scale(parent_->lossyScale(), localScale) : localScale;
+    SetLocalRotation(parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * world : world);
 }
 
 void Transform::Translate(const Vector3& delta, Space relativeTo) {
@@ -55,7 +84,7 @@ void Transform::Translate(const Vector3& delta, Space relativeTo) {
 void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
     const Quaternion turn = Quaternion::Euler(eulerDegrees);
     if (relativeTo == Space::Self) {
-        localRotation = localRotation * turn;
+        SetLocalRotation(localRotation_ * turn);
     } else {
         SetRotation(turn * rotation());
     }

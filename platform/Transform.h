@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -13,24 +14,32 @@ class GameObject;
 enum class Space { Self, World };
 
 // Position, rotation and scale of a game object, relative to its parent.
-// Local values are plain fields; world values are computed through the parents.
+//
+// The world pose is kept: it is worked out at most once after a change of the
+// object's own local values or of any parent's (a change marks the object and
+// its subtree), so reading positions is cheap however deep the hierarchy and
+// however many readers there are. That is why the local values sit behind
+// accessors: every write has to go through a setter that leaves the mark.
 class Transform {
 public:
-    Vector3 localPosition{};
-    Quaternion localRotation = Quaternion::identity();
-    Vector3 localScale{1, 1, 1};
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& local);
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& local);
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& local);
 
     GameObject& gameObject() const { return *owner_; }
 
-    Vector3 position() const;
+    Vector3 position() const { return World().position; }
     void SetPosition(const Vector3& world);
-    Quaternion rotation() const;
+    Quaternion rotation() const { return World().rotation; }
     void SetRotation(const Quaternion& world);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
-    Vector3 localEulerAngles() const { return localRotation.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& degrees) { localRotation = Quaternion::Euler(degrees); }
-    Vector3 lossyScale() const;
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+    Vector3 lossyScale() const { return World().scale; }
 
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
@@ -55,15 +64,45 @@ public:
     // A child by name or relative path ("Holder/Text"); sees inactive children.
     Transform* Find(std::string_view path) const;
 
+    // Grows each time the world pose may have changed (the object or a parent
+    // was moved, turned, scaled or reparented): a reader that keeps something
+    // worked out from the pose compares it with the value it saw last.
+    std::uint32_t poseVersion() const { return poseVersion_; }
+
 private:
     friend class GameObject;
     friend class World;
 
+    // The object's pose in the world, worked out exactly as a walk up the
+    // parents would (the same operations in the same order, so the same bits).
+    struct WorldPose {
+        Vector3 position;
+        Quaternion rotation = Quaternion::identity();
+        Vector3 scale{1, 1, 1};
+    };
+
     explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+    const WorldPose& World() const {
+        if (stale_) Refresh();
+        return world_;
+    }
+    void Refresh() const;
+    // Marks this object and everything below it. A stale object's subtree is
+    // stale already, so the walk stops there.
+    void MarkMoved();
+
+    Vector3 localPosition_{};
+    Quaternion localRotation_ = Quaternion::identity();
+    Vector3 localScale_{1, 1, 1};
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+
+    mutable WorldPose world_{};
+    mutable bool stale_ = true;
+    std::uint32_t poseVersion_ = 0;
 };
 
 }  // namespace platform

@@ -17,9 +17,9 @@ bool Given(std::uint8_t axes, int axis) { return (axes >> axis & 1u) != 0; }
 
 Vector3 Read(const Transform& t, TweenSystem::Kind kind, bool isLocal) {
     switch (kind) {
-        case TweenSystem::Kind::Move: return isLocal ? t.localPosition : t.position();
+        case TweenSystem::Kind::Move: return isLocal ? t.localPosition() : t.position();
         case TweenSystem::Kind::Rotate: return isLocal ? t.localEulerAngles() : t.eulerAngles();
-        case TweenSystem::Kind::Scale: return t.localScale;
+        case TweenSystem::Kind::Scale: return t.localScale();
     }
     return {};
 }
@@ -28,7 +28,7 @@ void Write(Transform& t, TweenSystem::Kind kind, bool isLocal, const Vector3& va
     switch (kind) {
         case TweenSystem::Kind::Move:
             if (isLocal) {
-                t.localPosition = value;
+                t.SetLocalPosition(value);
             } else {
                 t.SetPosition(value);
             }
@@ -40,7 +40,7 @@ void Write(Transform& t, TweenSystem::Kind kind, bool isLocal, const Vector3& va
                 t.SetEulerAngles(value);
             }
             return;
-        case TweenSystem::Kind::Scale: t.localScale = value; return;
+        case TweenSystem::Kind::Scale: t.SetLocalScale(value); return;
     }
 }
 

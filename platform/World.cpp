@@ -132,6 +132,7 @@ bool World::PrecedesInScene(const GameObject& a, const GameObject& b) const {
 
 void World::Link(Transform& child, Transform* parent) {
     child.parent_ = parent;
+    child.MarkMoved();  // its world pose now follows another parent
     if (parent != nullptr) {
         parent->children_.push_back(&child);
     } else {
@@ -149,6 +150,7 @@ void World::Unlink(Transform& child) {
         roots_.erase(std::find(roots_.begin(), roots_.end(), child.owner_));
     }
     child.parent_ = nullptr;
+    child.MarkMoved();
 }
 
 void World::Reparent(Transform& child, Transform* parent, bool worldPositionStays) {
@@ -171,8 +173,8 @@ void World::Reparent(Transform& child, Transform* parent, bool worldPositionStay
         child.SetRotation(rotation);
         const Vector3 parentScale = parent != nullptr ? parent->lossyScale() : Vector3::one();
         auto divide = [](float a, float b) { return b != 0.0f ? a / b : a; };
-        child.localScale = {divide(scale.x, parentScale.x), divide(scale.y, parentScale.y),
-                            divide(scale.z, parentScale.z)};
+        child.SetLocalScale({divide(scale.x, parentScale.x), divide(scale.y, parentScale.y),
+                            divide(scale.z, parentScale.z)});
     }
     orderDirty_ = true;
     RefreshActivity(*child.owner_);
@@ -570,9 +572,9 @@ GameObject& World::CopyTree(const GameObject& original, Transform* parent) {
         copy.layer = source->layer;
         copy.activeSelf_ = source->activeSelf_;
         copy.activeInHierarchy_ = copy.activeSelf_ && (copyParent == nullptr || copyParent->owner_->activeInHierarchy_);
-        copy.transform_.localPosition = source->transform_.localPosition;
-        copy.transform_.localRotation = source->transform_.localRotation;
-        copy.transform_.localScale = source->transform_.localScale;
+        copy.transform_.SetLocalPosition(source->transform_.localPosition());
+        copy.transform_.SetLocalRotation(source->transform_.localRotation());
+        copy.transform_.SetLocalScale(source->transform_.localScale());
         remap.emplace(source->id(), copy.id());
         copies.push_back(&copy);
     }

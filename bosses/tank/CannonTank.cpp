@@ -31,8 +31,8 @@ void CannonTank::TargetAndFire() {
     if (plane == nullptr || dead()) return;
     const float angle = CannonAngle(plane->transform().position() - transform().position());
     const platform::Quaternion wanted = platform::Quaternion::AngleAxis(angle, {0.0f, 0.0f, -1.0f});
-    transform().localRotation = platform::Quaternion::RotateTowards(
-        transform().localRotation, wanted, platform::Time::deltaTime() * kCannonTurnPerSecond);
+    transform().SetLocalRotation(platform::Quaternion::RotateTowards(
+        transform().localRotation(), wanted, platform::Time::deltaTime() * kCannonTurnPerSecond));
 }
 
 void CannonTank::TurnOnPipeColliders() {

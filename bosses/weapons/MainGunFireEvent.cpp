@@ -157,7 +157,7 @@ Routine MainGunFireEvent::FireUnique() {
                 if (weapon == nullptr) co_return;
                 GameObject& copy = MakeCopy(*weapon, placement);
                 if (platform::Random::Range(0, 10) <= v.wavesMirrorOdds) {
-                    copy.transform().localScale = {-1.0f, 1.0f, 1.0f};
+                    copy.transform().SetLocalScale({-1.0f, 1.0f, 1.0f});
                     const int children = copy.transform().childCount();
                     for (int c = 0; c < children - 2; ++c) {
                         copy.transform().GetChild(c).SetLocalEulerAngles({0.0f, 0.0f, fan});

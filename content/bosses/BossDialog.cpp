@@ -42,16 +42,16 @@ std::shared_ptr<const AnimationClip> BubbleClip(const char* name, bool in, const
 GameObject& Bubble(platform::World& world, platform::Transform& guiCamera, std::string_view holderName, float y,
                    std::string_view sprite) {
     GameObject& holder = world.Create(std::string(holderName), &guiCamera);
-    holder.transform().localPosition = {0.0f, y, kDialogDepth};
+    holder.transform().SetLocalPosition({0.0f, y, kDialogDepth});
     GameObject& animated = AddChild(holder.transform(), "AnimationHolder");
-    animated.transform().localScale = {0.0f, 0.0f, 1.0f};
+    animated.transform().SetLocalScale({0.0f, 0.0f, 1.0f});
     AddSprite(animated, sprite, {kBossDialog.bubbleWidth, kBossDialog.bubbleHeight});
     return animated;
 }
 
 platform::Text& AddLabel(GameObject& parent, const char* name, float x, float y, int size) {
     GameObject& label = AddChild(parent.transform(), name);
-    label.transform().localPosition = {x, y, 0.0f};
+    label.transform().SetLocalPosition({x, y, 0.0f});
     auto& text = label.AddComponent<platform::Text>();
     text.fontSize = size;
     text.raycastTarget = false;
@@ -60,7 +60,7 @@ platform::Text& AddLabel(GameObject& parent, const char* name, float x, float y,
 
 GameObject& AddFace(GameObject& parent, const char* name, const std::string& sprite) {
     GameObject& face = AddChild(parent.transform(), name);
-    face.transform().localPosition = {-kBossDialog.bubbleWidth / 2.0f + 1.0f, 0.0f, 0.0f};
+    face.transform().SetLocalPosition({-kBossDialog.bubbleWidth / 2.0f + 1.0f, 0.0f, 0.0f});
     face.AddComponent<platform::Image>().sprite = sprite;
     return face;
 }

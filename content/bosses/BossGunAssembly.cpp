@@ -19,7 +19,7 @@ Assembly BuildAssembly(GameObject& root, std::string_view holderPath, std::strin
     Assembly a;
     GameObject& holder = AddPath(root.transform(), holderPath);
     a.whole = &AddChild(holder.transform(), base + "Holder");
-    a.whole->transform().localPosition = {x, y, 0.0f};
+    a.whole->transform().SetLocalPosition({x, y, 0.0f});
     a.shot = &AddChild(a.whole->transform(), base + "Shot");
     GameObject* above = a.shot;
     if (shape.barrel) above = &AddChild(a.shot->transform(), base + "Barrel");

@@ -136,7 +136,7 @@ void BuildParts(GameObject& root, Boss& boss, const BossLookValues& look,
         }
         GameObject& holder = AddPath(root.transform(), place.holder);
         GameObject& part = root.world().Create(std::string(place.name), &holder.transform());
-        part.transform().localPosition = {place.x, place.y, 0.0f};
+        part.transform().SetLocalPosition({place.x, place.y, 0.0f});
         part.layer = LayerIndex(kLayerEnemyPlane);
         const bool mainGun = Boss::Descriptor::kParts[static_cast<std::size_t>(place.kind)].wave == gw::BossWave::Third;
         const float size = mainGun ? look.mainGunSize : look.partSize;

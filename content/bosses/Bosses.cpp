@@ -71,7 +71,7 @@ std::shared_ptr<const AnimationClip> StageClearClip() {
 
 // A clip holder that rests hidden (scale 0) until a scene event plays it.
 platform::Animation& AddHiddenClipHolder(GameObject& object, std::shared_ptr<const AnimationClip> clip) {
-    object.transform().localScale = {0.0f, 0.0f, 1.0f};
+    object.transform().SetLocalScale({0.0f, 0.0f, 1.0f});
     auto& animation = object.AddComponent<platform::Animation>();
     animation.playAutomatically = false;
     animation.SetClip(std::move(clip));
@@ -81,7 +81,7 @@ platform::Animation& AddHiddenClipHolder(GameObject& object, std::shared_ptr<con
 void BuildBossTimeBanner(platform::World& world, platform::Transform& guiCamera) {
     const BossTimeBannerValues& v = kBossTimeBanner;
     GameObject& banner = world.Create(LevelGenerator::kBossTimeBanner, &guiCamera);
-    banner.transform().localPosition = {0.0f, v.y, kBannerDepth};
+    banner.transform().SetLocalPosition({0.0f, v.y, kBannerDepth});
     AddSprite(banner, v.backdropSprite, {14.0f, 4.0f}).SetEnabled(false);
 
     GameObject& animated = world.Create(std::string(kBossTimeAnimatedName), &banner.transform());
@@ -95,7 +95,7 @@ void BuildBossTimeBanner(platform::World& world, platform::Transform& guiCamera)
 void BuildStageClearBanner(platform::World& world, platform::Transform& guiCamera) {
     const StageClearBannerValues& v = kStageClearBanner;
     GameObject& holder = world.Create(std::string(v.holderName), &guiCamera);
-    holder.transform().localPosition = {0.0f, v.y, kBannerDepth};
+    holder.transform().SetLocalPosition({0.0f, v.y, kBannerDepth});
 
     GameObject& animated = world.Create(std::string(v.animatedName), &holder.transform());
     AddHiddenClipHolder(animated, StageClearClip());
@@ -103,7 +103,7 @@ void BuildStageClearBanner(platform::World& world, platform::Transform& guiCamer
     GameObject& label = world.Create(LevelGenerator::kStageText, &animated.transform());
     label.AddComponent<platform::Text>().fontSize = 48;
     GameObject& checkpoint = world.Create(LevelGenerator::kCheckpointHolder, &animated.transform());
-    checkpoint.transform().localPosition = {0.0f, -2.5f, 0.0f};
+    checkpoint.transform().SetLocalPosition({0.0f, -2.5f, 0.0f});
     AddSprite(checkpoint, v.checkpointSprite, {10.0f, 2.0f});
 }
 
@@ -121,7 +121,7 @@ std::shared_ptr<const AnimationClip> BossDisplayClip() {
 void BuildBossDisplay(platform::World& world, platform::Transform& guiCamera) {
     const BossDisplayValues& v = kBossDisplay;
     GameObject& holder = world.Create(std::string(v.holderName), &guiCamera);
-    holder.transform().localPosition = {v.x, v.y, kBannerDepth};
+    holder.transform().SetLocalPosition({v.x, v.y, kBannerDepth});
     GameObject& animated = world.Create(std::string(v.animatedName), &holder.transform());
     AddHiddenClipHolder(animated, BossDisplayClip());
     AddSprite(animated, v.frameSprite, {5.0f, 0.8f});

@@ -37,7 +37,7 @@ constexpr const char* kBeamName = "Beam";
 // its beam out downward; the beam hurts the plane while they touch.
 GameObject& AddLaser(GameObject& under) {
     GameObject& laser = AddChild(under.transform(), kLaserName);
-    laser.transform().localScale = {1.0f, 0.0f, 1.0f};
+    laser.transform().SetLocalScale({1.0f, 0.0f, 1.0f});
     auto clip = std::make_shared<AnimationClip>(gw::FireLaserEvent::kLaserLaunch, kBossGunLooks.launchTime);
     clip->Animate("", AnimatedProperty::ScaleY, AnimationCurve::Line(0.0f, 0.0f, kBossGunLooks.launchTime, 1.0f));
     auto& clips = laser.AddComponent<platform::Animation>();
@@ -45,7 +45,7 @@ GameObject& AddLaser(GameObject& under) {
     clips.SetClip(std::move(clip));
 
     GameObject& beam = AddChild(laser.transform(), kBeamName);
-    beam.transform().localPosition = {0.0f, -0.5f * kBossGunLooks.beamLength, 0.0f};
+    beam.transform().SetLocalPosition({0.0f, -0.5f * kBossGunLooks.beamLength, 0.0f});
     beam.tag = gw::kTagLaser;
     beam.layer = LayerIndex(kLayerEnemyBullet);
     const platform::Vector2 size{kBossGunLooks.beamWidth, kBossGunLooks.beamLength};
@@ -222,7 +222,7 @@ GameObject& BuildCannonTank(GameObject& root, gw::BossTank& boss, const TankPlac
         ++n;
         GameObject& pipe = AddChild(part.transform(), "Pipe" + std::to_string(n));
         pipe.layer = LayerIndex(kLayerEnemyPlane);
-        pipe.transform().localPosition = {0.4f * static_cast<float>(n - 2), -0.6f * size, 0.0f};
+        pipe.transform().SetLocalPosition({0.4f * static_cast<float>(n - 2), -0.6f * size, 0.0f});
         AddSprite(pipe, kBossGunLooks.turretGunSprite, {0.25f, 0.6f * size});
         AddBoxTrigger(pipe, {0.25f, 0.6f * size}).SetEnabled(false);
         *hit = AddFlash(pipe, "Pipe" + std::to_string(n) + "Hit", 0.6f * size);

@@ -44,7 +44,7 @@ void Build(GameObject& part, Boss& boss, int level, float size) {
 
     GameObject& whole = AddChild(part.transform(), kWholeParent);
     GameObject& barrel = AddChild(whole.transform(), kBarrel);
-    barrel.transform().localPosition = {0.0f, v.hiddenY, 0.0f};
+    barrel.transform().SetLocalPosition({0.0f, v.hiddenY, 0.0f});
     GameObject& normal = AddChild(barrel.transform(), "BodyNormal");
     AddSprite(normal, "BossMainGun", size);
     GameObject& damaged = AddChild(barrel.transform(), "BodyDamaged");

@@ -24,7 +24,7 @@ gw::Boss& BuildStandaloneBoss(platform::World& world) {
     AddSprite(root, v.sprite, v.size);
     AddBoxTrigger(root, {v.size, v.size});
     GameObject& bar = AddChild(root.transform(), gw::Boss::kHealthBar);
-    bar.transform().localPosition = {0.0f, v.size / 2.0f + 0.6f, 0.0f};
+    bar.transform().SetLocalPosition({0.0f, v.size / 2.0f + 0.6f, 0.0f});
     AddSprite(bar, v.barSprite, {v.size, 0.3f});
     GameObject& lit = AddChild(root.transform(), gw::Boss::kBossHit);
     AddSprite(lit, gw::Boss::kBossHit, v.size).SetEnabled(false);
@@ -34,11 +34,11 @@ gw::Boss& BuildStandaloneBoss(platform::World& world) {
     // What its arrival and death show, below the main camera.
     if (platform::Camera* view = platform::Camera::main()) {
         GameObject& molvar = AddChild(view->transform(), gw::Boss::kBossMolvar);
-        molvar.transform().localPosition = {0.0f, v.noticeY, v.noticeZ};
+        molvar.transform().SetLocalPosition({0.0f, v.noticeY, v.noticeZ});
         AddSprite(molvar, v.molvarSprite, {8.0f, 2.0f});
         molvar.SetActive(false);
         GameObject& splendid = AddChild(view->transform(), gw::Boss::kSplendid);
-        splendid.transform().localPosition = {0.0f, v.noticeY, v.noticeZ};
+        splendid.transform().SetLocalPosition({0.0f, v.noticeY, v.noticeZ});
         AddSprite(splendid, v.splendidSprite, {8.0f, 2.0f}).SetEnabled(false);
     }
     GameObject& warpZone = world.Create(gw::Boss::kWarpZone);

@@ -53,7 +53,7 @@ void AddArrival(GameObject& shot, const std::string& name) {
     auto& clips = shot.AddComponent<platform::Animation>();
     clips.playAutomatically = false;
     clips.SetClip(std::move(clip));
-    shot.transform().localScale = {start, start, 1.0f};
+    shot.transform().SetLocalScale({start, start, 1.0f});
 }
 
 // What every turret is made of; the member's own looks are the caller's.
@@ -70,7 +70,7 @@ Turret& BuildTurret(GameObject& root, const Place& place) {
     // The barrel points its down axis at the plane; its end is the muzzle.
     GameObject& gun = AddChild(a.part->transform(), kGunName);
     GameObject& barrel = AddChild(gun.transform(), "Barrel");
-    barrel.transform().localPosition = {0.0f, -0.5f * kBossGunLooks.turretGunLength, 0.0f};
+    barrel.transform().SetLocalPosition({0.0f, -0.5f * kBossGunLooks.turretGunLength, 0.0f});
     AddSprite(barrel, kBossGunLooks.turretGunSprite, {0.3f, kBossGunLooks.turretGunLength});
     turret.turretGun = gun;
 

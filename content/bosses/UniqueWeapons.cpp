@@ -129,7 +129,7 @@ void BuildRockets(GameObject& root) {
     const float first = -u.rocketSpacing * static_cast<float>(u.rockets - 1) / 2.0f;
     for (int i = 0; i < u.rockets; ++i) {
         GameObject& holder = AddChild(root.transform(), "RocketHolder" + std::to_string(i));
-        holder.transform().localPosition = {first + u.rocketSpacing * static_cast<float>(i), 0.0f, 0.0f};
+        holder.transform().SetLocalPosition({first + u.rocketSpacing * static_cast<float>(i), 0.0f, 0.0f});
         GameObject& animated = AddChild(holder.transform(), "AnimationHolder");
         AddClips(animated, flight, true).AddClip(death);
         AddHazard(animated, "Rocket", "BossRocket", u.rocketRadius, 0, gw::kTagLongBullet);
@@ -152,7 +152,7 @@ void BuildLasers(GameObject& root) {
         GameObject& beam = AddChild(animated.transform(), "LaserOrange");
         beam.layer = LayerIndex(gw::kLayerEnemyBullet);
         beam.tag = Name(gw::kTagLaser);
-        beam.transform().localPosition = {0.0f, u.laserLength / 2.0f, 0.0f};
+        beam.transform().SetLocalPosition({0.0f, u.laserLength / 2.0f, 0.0f});
         AddSprite(beam, "BossLaser", {u.laserWidth, u.laserLength});
         AddBoxTrigger(beam, {u.laserWidth, u.laserLength});
         beam.AddComponent<gw::EnemyDamage>();
@@ -167,7 +167,7 @@ void BuildTesla(GameObject& root) {
         GameObject& arc = AddChild(root.transform(), "TeslaArc" + std::to_string(i));
         arc.layer = LayerIndex(gw::kLayerEnemyBullet);
         const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(u.teslaArcs);
-        arc.transform().localPosition = {u.teslaRadius * std::cos(angle), u.teslaRadius * std::sin(angle), 0.0f};
+        arc.transform().SetLocalPosition({u.teslaRadius * std::cos(angle), u.teslaRadius * std::sin(angle), 0.0f});
         AddSprite(arc, "BossTeslaArc", u.teslaArcSize);
         AddCircleTrigger(arc, u.teslaArcSize / 2.0f);
         arc.AddComponent<gw::EnemyDamage>();
@@ -183,7 +183,7 @@ void BuildBombs(GameObject& root) {
     for (int i = 0; i < u.bombs; ++i) {
         const std::string name = "Bomb" + std::to_string(i);
         const float x = first + u.bombSpacing * static_cast<float>(i);
-        AddHazard(root, name, "BossBomb", u.bombRadius, u.bombDamage).transform().localPosition = {x, 0.0f, 0.0f};
+        AddHazard(root, name, "BossBomb", u.bombRadius, u.bombDamage).transform().SetLocalPosition({x, 0.0f, 0.0f});
         fall->Animate(name, AnimatedProperty::PositionY, AnimationCurve::Line(0.0f, 0.0f, u.bombFall, -u.bombDrop));
     }
     AddClips(root, std::move(fall), true);
@@ -199,7 +199,7 @@ void BuildBlades(GameObject& root) {
     const float first = -u.bladeSpacing * static_cast<float>(u.blades - 1) / 2.0f;
     for (int i = 0; i < u.blades; ++i) {
         GameObject& holder = AddChild(root.transform(), "BladeHolder" + std::to_string(i));
-        holder.transform().localPosition = {first + u.bladeSpacing * static_cast<float>(i), 0.0f, 0.0f};
+        holder.transform().SetLocalPosition({first + u.bladeSpacing * static_cast<float>(i), 0.0f, 0.0f});
         GameObject& animated = AddChild(holder.transform(), "AnimationHolder");
         AddClips(animated, flight, true);
         GameObject& rotation = AddChild(animated.transform(), "BladeHolderRotation");

@@ -116,7 +116,7 @@ Enemy* BuildEnemy(World& world, Transform& holder, EnemyType type, int subKind) 
 
 GameObject& BuildEnemyBulletPool(World& world) {
     GameObject& pool = world.Create(Enemy::kBulletPoolObject);
-    pool.transform().localPosition = kEnemyScene.poolPosition;
+    pool.transform().SetLocalPosition(kEnemyScene.poolPosition);
     for (int i = 0; i < kEnemyScene.bulletPoolSize; ++i) {
         GameObject& bullet = world.Create(kEnemyBulletName, &pool.transform());
         bullet.layer = LayerIndex(kLayerEnemyBullet);
@@ -132,7 +132,7 @@ GameObject& BuildEnemyBulletPool(World& world) {
 
 GameObject& BuildEnemySpriteCarriers(World& world) {
     GameObject& carriers = world.Create(kSpriteCarriersName);
-    carriers.transform().localPosition = kEnemyScene.spriteCarriersPosition;
+    carriers.transform().SetLocalPosition(kEnemyScene.spriteCarriersPosition);
     for (const auto* set : {&gw::kBlueSprites, &gw::kYellowSprites, &gw::kOrangeSprites, &gw::kHitSprites}) {
         for (const char* sprite : *set) {
             // Never drawn: the wave points only read the sprite's name.

@@ -187,12 +187,12 @@ Enemy& BuildRocketCarrier(World& world, Transform& flight, const EnemyTemplate& 
     Enemy& enemy = BuildEnemy(world, flight, entry);
     GameObject& rack = world.Create(kRocketRack, &enemy.transform());
     rack.transform().SetSiblingIndex(0);
-    rack.transform().localPosition = v.rackAt;
+    rack.transform().SetLocalPosition(v.rackAt);
     GameObject& rockets = world.Create(kRockets, &rack.transform());
     for (const char* part : kRackParts) AddSprite(world.Create(part, &rockets.transform()), part, 0.5f);
     for (int i = 0; i < v.rocketsPerCarrier; ++i) {
         GameObject& rocket = BuildRocket(world, rockets.transform(), false);
-        rocket.transform().localPosition = {0.4f * static_cast<float>(i - 1), 0.0f, 0.0f};
+        rocket.transform().SetLocalPosition({0.4f * static_cast<float>(i - 1), 0.0f, 0.0f});
         rocket.SetActive(false);
     }
     return enemy;
@@ -204,7 +204,7 @@ Enemy& BuildHelicopter(World& world, Transform& flight, const EnemyTemplate& ent
     Enemy& enemy = BuildEnemy(world, flight, entry);
     for (int i = 0; i < v.missilesPerHelicopter; ++i) {
         GameObject& missile = world.Create(LogoGlow::kHelicopterMissile, &enemy.transform());
-        missile.transform().localPosition = v.missileAt + Vector3{i % 2 == 0 ? -0.5f : 0.5f, 0.0f, 0.0f};
+        missile.transform().SetLocalPosition(v.missileAt + Vector3{i % 2 == 0 ? -0.5f : 0.5f, 0.0f, 0.0f});
         BuildRocket(world, missile.transform(), true);
         missile.SetActive(false);
     }
@@ -260,13 +260,13 @@ Enemy& BuildTeslaGoblin(World& world, Transform& flight, const EnemyTemplate& en
     for (const bool left : {true, false}) {
         const char* side = left ? gw::TeslaEnemy::kLeftSide : gw::TeslaEnemy::kRightSide;
         GameObject& head = world.Create(side, &body.transform());
-        head.transform().localPosition = {left ? -v.teslaHeadSpacing : v.teslaHeadSpacing, 0.3f, 0.0f};
+        head.transform().SetLocalPosition({left ? -v.teslaHeadSpacing : v.teslaHeadSpacing, 0.3f, 0.0f});
         GameObject& holder = world.Create(gw::TeslaEnemy::kHeadHolder, &head.transform());
         Enemy& enemy = BuildEnemy(world, holder.transform(), entry, {.objectName = gw::TeslaEnemy::kHead});
         if (first == nullptr) first = &enemy;
     }
     GameObject& arc = Hazard(world, body.transform(), kTeslaArc, gw::kTagLaser, v.teslaDamage);
-    arc.transform().localPosition = v.teslaArcAt;
+    arc.transform().SetLocalPosition(v.teslaArcAt);
     AddSprite(arc, kTeslaArc, v.teslaArcSize);
     AddBoxTrigger(arc, v.teslaArcSize);
     body.AddComponent<gw::TeslaEnemy>();
@@ -279,7 +279,7 @@ Enemy& BuildTeslaPair(World& world, Transform& flight, const EnemyTemplate& entr
     Enemy* first = nullptr;
     for (std::size_t i = 0; i < kTeslaPairSides.size(); ++i) {
         GameObject& side = world.Create(kTeslaPairSides[i], &root.transform());
-        side.transform().localPosition = {i == 0 ? -v.teslaPairSpacing : v.teslaPairSpacing, 0.0f, 0.0f};
+        side.transform().SetLocalPosition({i == 0 ? -v.teslaPairSpacing : v.teslaPairSpacing, 0.0f, 0.0f});
         GameObject& holder = world.Create(gw::TeslaEnemy1::kPlaneHolder, &side.transform());
         Enemy& enemy = BuildEnemy(world, holder.transform(), entry, {.objectName = gw::TeslaEnemy1::kPlane});
         auto& line = enemy.gameObject().AddComponent<platform::LineRenderer>();
@@ -305,7 +305,7 @@ Enemy& BuildMazeCarrier(World& world, Transform& flight, const EnemyTemplate& en
     holder.AddComponent<platform::EdgeCollider2D>().isTrigger = true;
     for (const Vector3& at : v.mazeNodes) {
         GameObject& node = world.Create(kMazeNode, &holder.transform());
-        node.transform().localPosition = at;
+        node.transform().SetLocalPosition(at);
         AddSprite(node, kMazeNode, 0.5f);
         auto& line = node.AddComponent<platform::LineRenderer>();
         line.useWorldSpace = false;  // drawn once, it rides with the maze
@@ -336,7 +336,7 @@ Clip FireballFall(int index) {
 Enemy& BuildFireballThrower(World& world, Transform& flight, const EnemyTemplate& entry) {
     Enemy& enemy = BuildEnemy(world, flight, entry);
     GameObject& row = world.Create(kFireBallRow, &enemy.transform());
-    row.transform().localScale = {v.fireballRowScale, v.fireballRowScale, 1.0f};
+    row.transform().SetLocalScale({v.fireballRowScale, v.fireballRowScale, 1.0f});
     static const std::vector<Clip> falls = [] {
         std::vector<Clip> made;
         for (int i = 0; i < v.fireballs; ++i) made.push_back(FireballFall(i));
@@ -365,7 +365,7 @@ Enemy& BuildShielded(World& world, Transform& flight, const EnemyTemplate& entry
         // A body for the plane (a touch costs it nothing: the part is no enemy),
         // a wall for the main gun.
         part.layer = LayerIndex(kLayerEnemyPlane);
-        part.transform().localPosition = at;
+        part.transform().SetLocalPosition(at);
         AddSprite(part, kShieldPart, v.shieldPartSize);
         AddBoxTrigger(part, v.shieldPartSize);
         part.AddComponent<gw::EnemyTriggerEvent>();
@@ -441,7 +441,7 @@ Enemy& BuildJetpack(World& world, Transform& flight, const EnemyTemplate& entry)
     }();
     AnimationOn(arcHolder, true).SetClip(pulse);
     GameObject& arc = Hazard(world, arcHolder.transform(), kJetpackArc, gw::kTagLaser, v.teslaDamage);
-    arc.transform().localPosition = v.jetpackArcAt;
+    arc.transform().SetLocalPosition(v.jetpackArcAt);
     AddSprite(arc, kJetpackArc, v.jetpackArcSize);
     AddBoxTrigger(arc, v.jetpackArcSize);
     arc.SetActive(false);
@@ -455,7 +455,7 @@ Enemy& BuildJetpack(World& world, Transform& flight, const EnemyTemplate& entry)
     static const Clip launch = LongBulletLaunch();
     for (int i = 0; i < v.longBullets; ++i) {
         GameObject& bullet = world.Create(kLongBullet + std::to_string(i + 1), &row.transform());
-        bullet.transform().localPosition = {0.6f * static_cast<float>(i - 1), -1.0f, 0.0f};
+        bullet.transform().SetLocalPosition({0.6f * static_cast<float>(i - 1), -1.0f, 0.0f});
         GameObject& shot = Hazard(world, bullet.transform(), kLongBulletShot, gw::kTagLongBullet, 20);
         AddSprite(shot, kLongBullet, v.longBulletSize).SetEnabled(false);
         AddBoxTrigger(shot, v.longBulletSize).SetEnabled(false);
@@ -484,7 +484,7 @@ Enemy& BuildMaceGoblin(World& world, Transform& flight, const EnemyTemplate& ent
     }();
     AnimationOn(holder, true).SetClip(swing);
     GameObject& mace = Hazard(world, holder.transform(), kMace, gw::kTagMace, 0);
-    mace.transform().localPosition = v.maceAt;
+    mace.transform().SetLocalPosition(v.maceAt);
     AddSprite(mace, kMace, 2.0f * v.maceRadius);
     AddCircleTrigger(mace, v.maceRadius);
     return enemy;

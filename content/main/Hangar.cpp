@@ -175,7 +175,8 @@ void BuildExplanation(Transform& panel, GameObject& panelObject) {
     auto& animation = holder.AddComponent<Animation>();
     animation.playAutomatically = false;
     animation.SetClip(Slide(Shop::kExplanationClip, kMenuOffScreenY, 0.0f));
-    holder.transform().localPosition.y = kMenuOffScreenY;
+    const Vector3 placed = holder.transform().localPosition();
+    holder.transform().SetLocalPosition({placed.x, kMenuOffScreenY, placed.z});
     Transform& popUp = holder.transform();
     AddImage(popUp, "Veil", "Veil");
     AddImage(popUp, "Window", "Window");

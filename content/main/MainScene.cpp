@@ -89,7 +89,8 @@ void BuildMainMenu(GameObject& canvas, gw::Menu& mainMenu, gw::Menu& shopMenu, g
 // The instructor's hint over the hangar: it arrives with the black backdrop.
 void BuildSenseiHint(GameObject& canvas) {
     Animation& hint = AddClipHolder(canvas.transform(), MenuManager::kSenseiHolder, SlideIn(kSenseiArrival));
-    hint.transform().localPosition.y = kOffScreenY;
+    const Vector3 placed = hint.transform().localPosition();
+    hint.transform().SetLocalPosition({placed.x, kOffScreenY, placed.z});
     AddPath(hint.transform(), MenuManager::kBlackBackground).SetActive(false);
 }
 

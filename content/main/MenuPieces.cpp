@@ -27,7 +27,8 @@ Animation& AddRewardPanelHolder(Transform& parent, std::string_view path) {
     animation.playAutomatically = false;
     animation.AddClip(Slide(gw::DailyRewards::kArrivalClip, kMenuOffScreenY, 0.0f));
     animation.AddClip(Slide(gw::DailyRewards::kDepartingClip, 0.0f, kMenuOffScreenY));
-    animation.transform().localPosition.y = kMenuOffScreenY;
+    const platform::Vector3 placed = animation.transform().localPosition();
+    animation.transform().SetLocalPosition({placed.x, kMenuOffScreenY, placed.z});
     return animation;
 }
 

@@ -63,7 +63,8 @@ Animation& AddSlider(Transform& parent, std::string_view path, std::initializer_
     auto& animation = holder.AddComponent<Animation>();
     animation.playAutomatically = false;
     for (const auto& clip : clips) animation.AddClip(clip);
-    holder.transform().localPosition.y = kMenuOffScreenY;
+    const Vector3 placed = holder.transform().localPosition();
+    holder.transform().SetLocalPosition({placed.x, kMenuOffScreenY, placed.z});
     return animation;
 }
 
@@ -94,7 +95,7 @@ void BuildEntry(Transform& checkpoints, GameObject& map, int index) {
     BuildEntryParts(entry, stage);
     entry.AddComponent<Button>().bindings.push_back(
         {.target = &map, .component = kMapComponent, .method = Name{"ContinueFromStage"}, .argument = stage});
-    entry.transform().localPosition = {PlayButton::kAddedEntryX, kFirstEntryY - 100.0f * static_cast<float>(index), 0.0f};
+    entry.transform().SetLocalPosition({PlayButton::kAddedEntryX, kFirstEntryY - 100.0f * static_cast<float>(index), 0.0f});
     if (index == 0) {
         entry.transform().Find(kLock)->gameObject().SetActive(false);
         return;

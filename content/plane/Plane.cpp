@@ -59,9 +59,9 @@ Clip ShrinkClip(const char* name, float length) {
 void BuildBounds(Transform& rig) {
     GameObject& bounds = AddChild(rig, PlaneManager::kBounds);
     GameObject& upLeft = AddChild(bounds.transform(), "BoundUpLeft");
-    upLeft.transform().localPosition = kPlaneScene.boundUpLeft;
+    upLeft.transform().SetLocalPosition(kPlaneScene.boundUpLeft);
     GameObject& downRight = AddChild(bounds.transform(), "BoundDownRight");
-    downRight.transform().localPosition = kPlaneScene.boundDownRight;
+    downRight.transform().SetLocalPosition(kPlaneScene.boundDownRight);
 }
 
 void BuildBody(Transform& first) {
@@ -71,10 +71,10 @@ void BuildBody(Transform& first) {
     GameObject& hit = AddChild(body.transform(), kBodyHitLook);
     AddSprite(hit, kBodyHitLook, kPlaneScene.bodySize).SetEnabled(false);
 
-    AddChild(first, PlaneManager::kFirePosition).transform().localPosition = kPlaneScene.firePoint;
-    AddChild(first, PlaneManager::kSideFirePosition).transform().localPosition = kPlaneScene.sideFirePoint;
+    AddChild(first, PlaneManager::kFirePosition).transform().SetLocalPosition(kPlaneScene.firePoint);
+    AddChild(first, PlaneManager::kSideFirePosition).transform().SetLocalPosition(kPlaneScene.sideFirePoint);
     GameObject& shadow = AddChild(first, PlaneManager::kPlaneShadow);
-    shadow.transform().localPosition = kPlaneScene.shadowOffset;
+    shadow.transform().SetLocalPosition(kPlaneScene.shadowOffset);
     AddSprite(shadow, PlaneManager::kPlaneShadow, kPlaneScene.bodySize);
     AddSprite(AddChild(first, PlaneManager::kElipse), PlaneManager::kElipse, {kPlaneScene.bodySize, 0.6f});
 }
@@ -95,7 +95,7 @@ void BuildGunModels(Transform& first) {
 
 GameObject& BuildPlaneObject(platform::World& world, Transform* rig) {
     GameObject& plane = world.Create(kPlaneObject, rig);
-    plane.transform().localPosition = kPlaneScene.planeStart;
+    plane.transform().SetLocalPosition(kPlaneScene.planeStart);
     plane.layer = LayerIndex(kLayerPlayer);
     AddBoxTrigger(plane, kPlaneScene.planeCollider);
 
@@ -126,7 +126,7 @@ void BuildShotsHolder(platform::World& world) {
 // The armor sprites the plane puts on; never drawn themselves.
 void BuildPlaneReferences(platform::World& world) {
     GameObject& references = world.Create(kPlaneReferences);
-    references.transform().localPosition = {-500.0f, 0.0f, 0.0f};
+    references.transform().SetLocalPosition({-500.0f, 0.0f, 0.0f});
     for (const char* path : {PlaneManager::kArmor2Body, PlaneManager::kArmor2Hit, PlaneManager::kArmor3Body,
                              PlaneManager::kArmor3Hit}) {
         const std::string name = std::string(path).substr(std::string(path).find('/') + 1);
@@ -136,7 +136,7 @@ void BuildPlaneReferences(platform::World& world) {
 
 GameObject& AddTapTarget(Transform& parent, const char* name, platform::Vector2 at, float size) {
     GameObject& target = AddChild(parent, name);
-    target.transform().localPosition = at;
+    target.transform().SetLocalPosition(at);
     auto& box = target.AddComponent<platform::BoxCollider>();
     box.size = {size, size, 1.0f};
     AddSprite(target, name, size);
@@ -166,8 +166,8 @@ std::shared_ptr<const platform::AnimatorController> PauseMenuController() {
 
 void BuildPauseMenu(Transform& ui) {
     GameObject& menu = AddPath(ui, gw::Interface::kPauseMenu);
-    menu.transform().localPosition = {0.0f, kPauseMenu.hiddenY, 0.0f};
-    menu.transform().localScale = {kPauseMenu.scale, kPauseMenu.scale, 1.0f};
+    menu.transform().SetLocalPosition({0.0f, kPauseMenu.hiddenY, 0.0f});
+    menu.transform().SetLocalScale({kPauseMenu.scale, kPauseMenu.scale, 1.0f});
     auto& animator = menu.AddComponent<platform::Animator>();
     animator.SetController(PauseMenuController());
     animator.updateMode = platform::AnimatorUpdateMode::UnscaledTime;
@@ -175,14 +175,14 @@ void BuildPauseMenu(Transform& ui) {
     AddTapTarget(menu.transform(), PlaneManager::kControlsType1, {-kPauseMenu.choiceX, 0.0f}, kPauseMenu.choiceSize);
     AddTapTarget(menu.transform(), PlaneManager::kControlsType2, {kPauseMenu.choiceX, 0.0f}, kPauseMenu.choiceSize);
     GameObject& marker = AddChild(menu.transform(), "ControlsSelection");
-    marker.transform().localPosition = {-kPauseMenu.choiceX, 0.0f, kPauseMenu.markerDepth};
+    marker.transform().SetLocalPosition({-kPauseMenu.choiceX, 0.0f, kPauseMenu.markerDepth});
     AddSprite(marker, "ControlsSelection", kPauseMenu.choiceSize);
 }
 
 void BuildInterface(platform::World& world) {
     GameObject* guiCamera = world.Find(kGuiCameraObject);
     GameObject& ui = world.Create(kInterfaceObject, guiCamera != nullptr ? &guiCamera->transform() : nullptr);
-    ui.transform().localPosition = {0.0f, 0.0f, kPlaneScene.interfaceDepth};
+    ui.transform().SetLocalPosition({0.0f, 0.0f, kPlaneScene.interfaceDepth});
     ui.AddComponent<gw::Interface>();
 
     GameObject& circle = AddTapTarget(ui.transform(), PlaneManager::kStartCircle, kPlaneScene.startCircle,

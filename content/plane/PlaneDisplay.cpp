@@ -96,7 +96,7 @@ void AddPicture(GameObject& object, std::string_view sprite, float alpha) {
 
 void BuildElement(platform::Transform& holder, const DisplayElement& element) {
     GameObject& object = AddPath(holder, element.path);
-    object.transform().localPosition = {element.x, element.y, 0.0f};
+    object.transform().SetLocalPosition({element.x, element.y, 0.0f});
     switch (element.part) {
         case DisplayPart::Frame:
         case DisplayPart::Bar:
@@ -122,7 +122,7 @@ GameObject& BuildPlaneDisplay(platform::World& world) {
     GameObject* guiCamera = world.Find(kGuiCameraObject);
     GameObject& holder =
         world.Create(std::string(kPlaneDisplayHolder), guiCamera != nullptr ? &guiCamera->transform() : nullptr);
-    holder.transform().localPosition = {0.0f, 0.0f, kPlaneDisplayDepth};
+    holder.transform().SetLocalPosition({0.0f, 0.0f, kPlaneDisplayDepth});
     for (const DisplayElement& element : kPlaneDisplay) BuildElement(holder.transform(), element);
     return holder;
 }

@@ -51,7 +51,7 @@ void BuildDamagedLooks(Transform& body) {
         for (std::size_t i = 0; i < kDamageDecals.size(); ++i) {
             const std::string number = std::to_string(i + 1);
             GameObject& decal = AddChild(holder.transform(), "Damage" + number);
-            decal.transform().localPosition = {kDamageDecals[i].x, kDamageDecals[i].y, -0.1f};
+            decal.transform().SetLocalPosition({kDamageDecals[i].x, kDamageDecals[i].y, -0.1f});
             AddSprite(decal, std::string(holderName) + "_" + number, kPlaneLooks.damageDecalSize);
             decal.SetActive(false);
         }

@@ -42,7 +42,7 @@ template <class Marker>
 GameObject& AddShot(Transform& shot, std::string holderName, std::string partName, float x,
                     const ShotPoolEntry& entry, const char* tag) {
     GameObject& holder = AddChild(shot, std::move(holderName));
-    holder.transform().localPosition = {x, 0.0f, 0.0f};
+    holder.transform().SetLocalPosition({x, 0.0f, 0.0f});
     auto& animation = holder.AddComponent<platform::Animation>();
     animation.playAutomatically = false;  // the gun plays it at launch
     animation.SetClip(LaunchClip());
@@ -59,7 +59,7 @@ GameObject& AddShot(Transform& shot, std::string holderName, std::string partNam
 void BuildStraightPool(GameObject& pool, const ShotPoolEntry& entry, int shots, const char* tag, bool main) {
     for (int i = 0; i < shots; ++i) {
         GameObject& shot = AddChild(pool.transform(), "Bullet" + std::to_string(i));
-        shot.transform().localPosition = gw::Bullet::kWaitingPlace;
+        shot.transform().SetLocalPosition(gw::Bullet::kWaitingPlace);
         shot.AddComponent<gw::Bullet>();
         if (main) {
             AddShot<gw::MainGunDamage>(shot.transform(), "Left", "Shot", -entry.spread, entry, tag);
@@ -74,7 +74,7 @@ void BuildStraightPool(GameObject& pool, const ShotPoolEntry& entry, int shots, 
 void BuildSidePool(GameObject& pool, const ShotPoolEntry& entry) {
     for (int i = 0; i < kSidePoolShots; ++i) {
         GameObject& shot = AddChild(pool.transform(), "SideBullet" + std::to_string(i));
-        shot.transform().localPosition = gw::Bullet::kWaitingPlace;
+        shot.transform().SetLocalPosition(gw::Bullet::kWaitingPlace);
         shot.AddComponent<gw::SideBullet>().angle = entry.angle;
         AddShot<gw::SideGunDamage>(shot.transform(), "LeftHolder", gw::SideBullet::kLeftShot,
                                    gw::SideBullet::kLeftHolderPlace.x, entry, gw::kTagSideBullet);

@@ -67,7 +67,7 @@ void AddWeaponCollider(GameObject& part, const char* tag, float radius) {
 
 GameObject& BuildLaser(platform::World& world, Transform& plane) {
     GameObject& laser = AddWeapon(world, &plane, kLaserWeapon);
-    laser.transform().localPosition = kPlaneScene.laserOffset;
+    laser.transform().SetLocalPosition(kPlaneScene.laserOffset);
     GameObject& launcher = AddChild(laser.transform(), "LaserBeam");
     auto clip = std::make_shared<platform::AnimationClip>(PlaneManager::kLaserClip, kPlaneScene.laserLaunchLength);
     clip->Animate("", AnimatedProperty::ScaleY, AnimationCurve::Line(0.0f, 0.0f, kPlaneScene.laserLaunchLength, 1.0f));

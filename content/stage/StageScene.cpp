@@ -56,7 +56,7 @@ GameManager& BuildCameraRig(World& world) {
 
     GameObject& cameraObject = world.Create(kMainCameraObject, &rig.transform());
     cameraObject.tag = kMainCameraTag;
-    cameraObject.transform().localPosition = {0.0f, 0.0f, kStageFamily.cameraDepth};
+    cameraObject.transform().SetLocalPosition({0.0f, 0.0f, kStageFamily.cameraDepth});
     cameraObject.AddComponent<platform::Camera>().orthographicSize = kStageFamily.orthographicSize;
     BuildWaveTriggers(world, rig.transform());
     return manager;
@@ -64,13 +64,13 @@ GameManager& BuildCameraRig(World& world) {
 
 GameObject& BuildGuiCamera(World& world) {
     GameObject& guiCamera = world.Create(kGuiCameraObject);
-    guiCamera.transform().localPosition = {kStageFamily.guiCameraX, 0.0f, kStageFamily.cameraDepth};
+    guiCamera.transform().SetLocalPosition({kStageFamily.guiCameraX, 0.0f, kStageFamily.cameraDepth});
     guiCamera.AddComponent<platform::Camera>().orthographicSize = kStageFamily.orthographicSize;
 
     GameObject& holder = world.Create(LevelGenerator::kLoadingHolderName, &guiCamera.transform());
-    holder.transform().localPosition = {0.0f, 0.0f, -kStageFamily.cameraDepth};
+    holder.transform().SetLocalPosition({0.0f, 0.0f, -kStageFamily.cameraDepth});
     GameObject& curtain = world.Create(kCurtainObject, &holder.transform());
-    curtain.transform().localPosition = {0.0f, kStageFamily.curtainOpenY, 0.0f};
+    curtain.transform().SetLocalPosition({0.0f, kStageFamily.curtainOpenY, 0.0f});
     auto& animation = curtain.AddComponent<platform::Animation>();
     animation.playAutomatically = false;  // closes only when a scene change asks
     animation.AddClip(CurtainClip());

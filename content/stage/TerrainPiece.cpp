@@ -33,13 +33,13 @@ MoveBg& BuildTerrainPiece(platform::World& world, platform::Transform& builder, 
     root.transform().SetPosition(position);
 
     GameObject& ground = world.Create("Ground", &root.transform());
-    ground.transform().localPosition = {0.0f, piece.length * 0.5f, 0.0f};
+    ground.transform().SetLocalPosition({0.0f, piece.length * 0.5f, 0.0f});
     auto& sprite = ground.AddComponent<platform::SpriteRenderer>();
     sprite.sprite = std::string(LookName(look)) + "/" + std::string(piece.name);
     sprite.localSize = {kGroundWidth, piece.length};
 
-    world.Create(MoveBg::kSnapObjectName, &root.transform()).transform().localPosition = {0.0f, piece.length, 0.0f};
-    world.Create(MoveBg::kEndPosName, &root.transform()).transform().localPosition = {0.0f, piece.length, 0.0f};
+    world.Create(MoveBg::kSnapObjectName, &root.transform()).transform().SetLocalPosition({0.0f, piece.length, 0.0f});
+    world.Create(MoveBg::kEndPosName, &root.transform()).transform().SetLocalPosition({0.0f, piece.length, 0.0f});
 
     for (const WavePointSpot& spot : piece.wavePoints.spots()) BuildWavePoint(world, root.transform(), spot.x, spot.y);
     for (const GroundGroupSpot& spot : piece.groundGroups.spots()) {

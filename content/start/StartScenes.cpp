@@ -71,7 +71,7 @@ std::shared_ptr<const AnimationClip> ComicStory() {
 void BuildComicCamera(World& world) {
     GameObject& cameraObject = world.Create(gw::ComicScene::kMainCamera);
     cameraObject.tag = kMainCameraTag;
-    cameraObject.transform().localPosition = {0.0f, 0.0f, kComicLayout.cameraDepth};
+    cameraObject.transform().SetLocalPosition({0.0f, 0.0f, kComicLayout.cameraDepth});
     cameraObject.AddComponent<Camera>().orthographicSize = kComicLayout.orthographicSize;
     auto& page = cameraObject.AddComponent<BoxCollider>();
     page.center = {0.0f, 0.0f, kComicLayout.pageDepth};
@@ -79,13 +79,13 @@ void BuildComicCamera(World& world) {
     cameraObject.AddComponent<gw::ComicScene>();
 
     GameObject& skip = AddChild(cameraObject.transform(), gw::ComicScene::kSkipText);
-    skip.transform().localPosition = {0.0f, kComicLayout.skipTextY, kComicLayout.skipTextDepth};
+    skip.transform().SetLocalPosition({0.0f, kComicLayout.skipTextY, kComicLayout.skipTextDepth});
     skip.AddComponent<BoxCollider>().size = {kComicLayout.skipTextWidth, kComicLayout.skipTextHeight, 1.0f};
     AddSprite(skip, "SkipText", {kComicLayout.skipTextWidth, kComicLayout.skipTextHeight});
     skip.SetActive(false);
 
     GameObject& black = AddChild(cameraObject.transform(), gw::ComicScene::kBlackBackground);
-    black.transform().localPosition = {0.0f, 0.0f, kComicLayout.skipTextDepth - 1.0f};
+    black.transform().SetLocalPosition({0.0f, 0.0f, kComicLayout.skipTextDepth - 1.0f});
     SpriteRenderer& veil = AddSprite(black, "BlackBackground", kComicPageSize);
     veil.color.a = 0.0f;
     auto& fade = black.AddComponent<Animation>();
@@ -95,7 +95,7 @@ void BuildComicCamera(World& world) {
 
 void BuildComicPage(World& world) {
     GameObject& page = world.Create(std::string(kComicObject));
-    page.transform().localPosition = {0.0f, 0.0f, 0.0f};
+    page.transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
     AddSprite(page, "ComicPage", kComicPageSize);
     page.AddComponent<gw::LogoGlow>();
     auto& story = page.AddComponent<Animation>();

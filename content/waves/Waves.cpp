@@ -103,8 +103,8 @@ void BuildMember(World& world, Transform& root, const WaveTemplate& wave, const 
     const float step = static_cast<float>(indexInGroup);
 
     GameObject& member = world.Create(kMemberName + std::to_string(memberNumber), &root);
-    member.transform().localPosition = {side * (group.startX + step * group.stepX), group.startY + step * group.stepY,
-                                        0.0f};
+    member.transform().SetLocalPosition({side * (group.startX + step * group.stepX), group.startY + step * group.stepY,
+                                        0.0f});
 
     GameObject& holder = world.Create(kFlightHolderName, &member.transform());
     auto& flight = holder.AddComponent<platform::Animation>();
@@ -176,18 +176,18 @@ void RegisterWaves(platform::Engine& engine) {
 void BuildWaveTriggers(World& world, Transform& rig) {
     GameObject& spawn = world.Create(kSpawnBarName, &rig);
     spawn.tag = gw::kTagSpawn;
-    spawn.transform().localPosition = {0.0f, kWaveTriggers.spawnAboveCamera, 0.0f};
+    spawn.transform().SetLocalPosition({0.0f, kWaveTriggers.spawnAboveCamera, 0.0f});
     AddTrigger(spawn, kWaveTriggers.barWidth, kWaveTriggers.barHeight);
 
     GameObject& kill = world.Create(kEnemyKillBarName, &rig);
     kill.tag = gw::kTagEnemyKill;
-    kill.transform().localPosition = {0.0f, -kWaveTriggers.enemyKillBelowCamera, 0.0f};
+    kill.transform().SetLocalPosition({0.0f, -kWaveTriggers.enemyKillBelowCamera, 0.0f});
     AddTrigger(kill, kWaveTriggers.barWidth, kWaveTriggers.barHeight);
 }
 
 gw::SetEnemyWave& BuildWavePoint(World& world, Transform& piece, float x, float y) {
     GameObject& point = world.Create(kWavePointName, &piece);
-    point.transform().localPosition = {x, y, 0.0f};
+    point.transform().SetLocalPosition({x, y, 0.0f});
     AddTrigger(point, kWaveTriggers.pointSize, kWaveTriggers.pointSize);
     return point.AddComponent<gw::SetEnemyWave>();
 }
@@ -195,7 +195,7 @@ gw::SetEnemyWave& BuildWavePoint(World& world, Transform& piece, float x, float 
 gw::GroundEnemiesActivation& BuildGroundGroup(World& world, Transform& piece, GroundGroupKind kind, float x,
                                               float y) {
     GameObject& group = world.Create(kGroundGroupName, &piece);
-    group.transform().localPosition = {x, y, 0.0f};
+    group.transform().SetLocalPosition({x, y, 0.0f});
 
     const auto& members = kind == GroundGroupKind::Water ? kWaterGroup : kLandGroup;
     constexpr int kColumns = 3;
@@ -206,9 +206,9 @@ gw::GroundEnemiesActivation& BuildGroundGroup(World& world, Transform& piece, Gr
         GameObject& member = world.Create(kGroundMemberName + std::to_string(i + 1), &group.transform());
         // Off before anything is built in it: nothing of it wakes until the group is reached.
         member.SetActive(false);
-        member.transform().localPosition = {static_cast<float>(column - 1) * kGroundColumnGap,
+        member.transform().SetLocalPosition({static_cast<float>(column - 1) * kGroundColumnGap,
                                             kGroundFirstRowAboveActivator + static_cast<float>(row) * kGroundRowGap,
-                                            0.0f};
+                                            0.0f});
         GameObject& holder = world.Create(kGroundHolderName, &member.transform());
         if (entry.type == gw::Enemy::EnemyType::GroundAndWaterMobile) {
             auto& drive = holder.AddComponent<platform::Animation>();

@@ -357,7 +357,7 @@ void PlaneManager::HandleRelease() {
             const bool first = releasedItem == kControlsType1;
             controlType = first ? ControlType::Finger : ControlType::Parallel;
             if (GameObject* marker = GameObject::Find(kControlsSelection)) {
-                marker->transform().localPosition = {first ? -0.25f : 0.25f, 0.0f, -0.1f};
+                marker->transform().SetLocalPosition({first ? -0.25f : 0.25f, 0.0f, -0.1f});
             }
         }
         if (GameObject* body = planeChild.Get()) {
@@ -533,7 +533,7 @@ platform::Routine PlaneManager::MoveAndBlink() {
     float t = 0.0f;
     for (int frame = 0;; ++frame) {
         // Once there it stays: the step never overshoots.
-        self.localPosition = Vector3::MoveTowards(self.localPosition, target, kFlyInStep);
+        self.SetLocalPosition(Vector3::MoveTowards(self.localPosition(), target, kFlyInStep));
         ShowBlinking(FlyInShows(frame));
         t += platform::Time::deltaTime() / kFlyInSeconds;
         if (t >= 1.0f) break;

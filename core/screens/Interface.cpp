@@ -43,7 +43,7 @@ void Interface::PauseGame() {
         if (plane != nullptr) plane->PauseSteering();
         if (platform::Transform* selection = transform().Find(kControlsSelection)) {
             const float x = PlaneManager::controlType == ControlType::Finger ? -0.25f : 0.25f;
-            selection->localPosition = {x, 0.0f, -0.1f};
+            selection->SetLocalPosition({x, 0.0f, -0.1f});
         }
         if (menu != nullptr) {
             if (auto* animator = menu->gameObject().GetComponent<platform::Animator>()) {

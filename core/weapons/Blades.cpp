@@ -34,7 +34,7 @@ void Blades::Activate() {
     StopRoutine(spread_);
     StopRoutine(retract_);
     rotationActive = false;
-    transform().localRotation = platform::Quaternion::identity();
+    transform().SetLocalRotation(platform::Quaternion::identity());
     spread_ = StartRoutine(platform::Name(kSpread));
 }
 
@@ -45,7 +45,7 @@ void Blades::MoveBlades(float f, bool spread) {
     const Vector3 targets[kMovedBlades] = {{-d, 0.0f, 0.0f}, {0.0f, d, 0.0f}, {d, 0.0f, 0.0f}, {0.0f, -d, 0.0f}};
     for (int i = 0; i < MovedCount(); ++i) {
         platform::Transform& blade = transform().GetChild(i);
-        blade.localPosition = Vector3::Lerp(blade.localPosition, targets[i], f);
+        blade.SetLocalPosition(Vector3::Lerp(blade.localPosition(), targets[i], f));
     }
 }
 

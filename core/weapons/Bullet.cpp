@@ -27,7 +27,7 @@ void Bullet::Update() {
 
     if (self.position().y > controller->boundUp) {
         available = true;
-        self.localPosition = kWaitingPlace;
+        self.SetLocalPosition(kWaitingPlace);
         // A hit switched the touching part off; the shot goes back whole.
         for (platform::Transform* shot : self.children()) {
             if (shot->childCount() > 0) shot->GetChild(0).gameObject().SetActive(true);

@@ -85,11 +85,11 @@ void SideBullet::Update() {
 
 void SideBullet::ReturnToPool() {
     available = true;
-    transform().localPosition = Bullet::kWaitingPlace;
+    transform().SetLocalPosition(Bullet::kWaitingPlace);
     platform::GameObject* left = leftBulletHolder.Get();
     platform::GameObject* right = rightBulletHolder.Get();
-    if (left != nullptr) left->transform().localPosition = kLeftHolderPlace;
-    if (right != nullptr) right->transform().localPosition = kRightHolderPlace;
+    if (left != nullptr) left->transform().SetLocalPosition(kLeftHolderPlace);
+    if (right != nullptr) right->transform().SetLocalPosition(kRightHolderPlace);
     SwitchOnShot(left);
     SwitchOnShot(right);
 }

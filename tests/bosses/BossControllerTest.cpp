@@ -356,7 +356,7 @@ TEST_F(BossArenaTest, ThePlaneDiesIntoItsClipThenWarpZoneStageClearAndHandBackOn
     h.RunFrames(1);
     ASSERT_EQ(WarpZones(), 1);
     const GameObject& warp = platform::Camera::main()->transform().Find("WarpZone(Clone)")->gameObject();
-    EXPECT_EQ(warp.transform().localPosition, (platform::Vector3{0.0f, 3.75f, 27.0f}));
+    EXPECT_EQ(warp.transform().localPosition(), (platform::Vector3{0.0f, 3.75f, 27.0f}));
     EXPECT_FALSE(rig().bossTime);
     EXPECT_FALSE(builder().stageCleared);
 

@@ -23,7 +23,7 @@ protected:
     platform::GameObject& AddPlane(platform::Vector3 at) {
         platform::Transform* rig = platform::Camera::main()->transform().parent();
         platform::GameObject& plane = h.world().Create("TovikPlaneGameplayHOLDER", rig);
-        plane.transform().localPosition = at;
+        plane.transform().SetLocalPosition(at);
         plane.AddComponent<gw::PlaneManager>();
         return plane;
     }

@@ -43,7 +43,7 @@ protected:
     // Runs until `seconds` after fire was opened.
     void RunTo(float seconds) { h.Run(opened_ + seconds - platform::Time::time()); }
 
-    static float BeamOut(const FireLaserEvent& event) { return event.Laser->transform().localScale.y; }
+    static float BeamOut(const FireLaserEvent& event) { return event.Laser->transform().localScale().y; }
 
     float opened_ = 0.0f;
 };
@@ -149,7 +149,7 @@ TEST_F(BossLaserGunTest, ACannonKilledBeforeItsDoorOpensNeverFires) {
     ASSERT_LT(platform::Time::time() - called, 11.0f);
     h.Run(called + 16.0f - platform::Time::time());
     EXPECT_FALSE(cannon.doorAnimation->isPlaying());
-    EXPECT_FLOAT_EQ(cannon.doorAnimation->transform().localPosition.x, 0.0f) << "the door stayed shut";
+    EXPECT_FLOAT_EQ(cannon.doorAnimation->transform().localPosition().x, 0.0f) << "the door stayed shut";
     EXPECT_FALSE(cannon.laserEvent->laserShooting);
     EXPECT_FALSE(cannon.IsInvoking());
 }
@@ -171,7 +171,7 @@ TEST_F(BossLaserGunTest, TheCannonTurnsTwentyFourDegreesASecondAndStopsAtSixty) 
     h.Run(3.0f);
     EXPECT_NEAR(angle(), 60.0f, 0.01f) << "held at its reach";
     // The plane up and to the right: it swings to its right side.
-    plane.transform().localPosition = {12.0f, 14.0f, 0.0f};
+    plane.transform().SetLocalPosition({12.0f, 14.0f, 0.0f});
     h.Run(6.0f);
     EXPECT_NEAR(angle(), -60.0f, 0.01f);
 }

@@ -94,7 +94,7 @@ TEST_F(BossRelaysTest, TheSenseiBubbleNeedsItsHolderAndClip) {
 TEST_F(BossRelaysTest, TheBossTimeBannerSoundsThenBringsInTheBossDisplay) {
     Load();
     GameObject& display = *GameObject::Find(gw::BossInterfaceArrivalAnimEvent::kHealthDisplay);
-    EXPECT_FLOAT_EQ(display.transform().localScale.x, 0.0f) << "hidden until boss time";
+    EXPECT_FLOAT_EQ(display.transform().localScale().x, 0.0f) << "hidden until boss time";
     builder().SummonBoss();
     h.RunFrames(1);
     EXPECT_TRUE(sound().bossTime->isPlaying());
@@ -102,7 +102,7 @@ TEST_F(BossRelaysTest, TheBossTimeBannerSoundsThenBringsInTheBossDisplay) {
     h.Run(content::kBossTimeBanner.displayAt);
     EXPECT_TRUE(display.GetComponent<platform::Animation>()->isPlaying());
     h.Run(content::kBossDisplay.inTime);
-    EXPECT_FLOAT_EQ(display.transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(display.transform().localScale().x, 1.0f);
     // The boss it shows is found by name once the boss is set up.
     EXPECT_NE(GameObject::Find("BossHealthBar"), nullptr);
 }

@@ -82,7 +82,7 @@ TEST_F(BossTurretTest, TheGunTurnsOntoThePlaneAtMost20000DegreesASecondAlsoInSlo
     EXPECT_LT(AimError(gun, planeObject_->transform().position()), 0.5f) << "on target within a normal frame";
 
     // Slow time: 1/640 s a frame, so at most 31.25 degrees.
-    planeObject_->transform().localPosition = {9.0f, 2.0f, 0.0f};
+    planeObject_->transform().SetLocalPosition({9.0f, 2.0f, 0.0f});
     platform::Time::SetTimeScale(0.1f);
     float before = AimError(gun, planeObject_->transform().position());
     ASSERT_GT(before, 90.0f);
@@ -173,7 +173,7 @@ TEST_F(BossTurretTest, ABulletFliesStraightAndIsGoneOnceResetOrOutOfSightOnAnySi
 
     // The plane far up and to the side: the bullets leave the view above or
     // beside it and are gone, not flying on for ever.
-    planeObject_->transform().localPosition = {30.0f, 30.0f, 0.0f};
+    planeObject_->transform().SetLocalPosition({30.0f, 30.0f, 0.0f});
     h.Run(3.0f);
     std::vector<platform::Ref<GameObject>> upward;
     for (SmallWingTurretBullet* bullet : Flying()) {
@@ -183,7 +183,7 @@ TEST_F(BossTurretTest, ABulletFliesStraightAndIsGoneOnceResetOrOutOfSightOnAnySi
     h.Run(8.0f);
     for (const auto& bullet : upward) EXPECT_FALSE(bullet) << "left the view upward and was destroyed";
     // Below the view as well: with the plane low, every copy is gone soon after the burst.
-    planeObject_->transform().localPosition = {0.0f, -10.0f, 0.0f};
+    planeObject_->transform().SetLocalPosition({0.0f, -10.0f, 0.0f});
     h.Run(12.0f);
     const std::size_t flying = Flying().size();
     EXPECT_LE(flying, 10u) << "no more than the last burst of the two turrets";
@@ -209,7 +209,7 @@ TEST_F(BossTurretTest, ABulletThatCannotTakeItsAimFliesStraightDown) {
 
 TEST_F(BossTurretTest, TheShipBulletKeepsItsOwnSpeedWhateverItAimsAt) {
     Fight(4, 2);  // the turrets have set the shared speed to 10
-    planeObject_->transform().localPosition = {0.0f, 10.0f, 0.0f};
+    planeObject_->transform().SetLocalPosition({0.0f, 10.0f, 0.0f});
     GameObject& copy = h.world().Create("ShipTurretBullet");
     auto& bullet = copy.AddComponent<gw::ShipTurretBullet>();
     copy.transform().SetPosition(turret().transform().position());

@@ -155,10 +155,11 @@ TEST_F(InRunInterfaceTest, EveryScreensControlsAreReachableAtTheirCentresAndKeep
         }
         for (const char* choice : {PlaneManager::kControlsType1, PlaneManager::kControlsType2}) {
             GameObject& menu = Find(std::string(content::kInterfaceObject) + "/" + gw::Interface::kPauseMenu);
-            const float hiddenAt = menu.transform().localPosition.y;
-            menu.transform().localPosition.y = content::kPauseMenu.shownY;  // where the pause brings it
+            const platform::Vector3 hiddenAt = menu.transform().localPosition();
+            // where the pause brings it
+            menu.transform().SetLocalPosition({hiddenAt.x, content::kPauseMenu.shownY, hiddenAt.z});
             world.push_back(ScreenRectOfBox(choice));
-            menu.transform().localPosition.y = hiddenAt;
+            menu.transform().SetLocalPosition(hiddenAt);
         }
 
         c.open();
@@ -269,7 +270,7 @@ TEST_F(InRunInterfaceTest, ThePauseControlStopsTheGameAndOffersTheControlChoice)
     // The choice is in view: a tap on the other control type takes it.
     tapAt(ScreenRectOfBox(PlaneManager::kControlsType2));
     EXPECT_EQ(PlaneManager::controlType, gw::ControlType::Parallel);
-    EXPECT_FLOAT_EQ(Find("ControlsSelection").transform().localPosition.x, content::kPauseMenu.choiceX);
+    EXPECT_FLOAT_EQ(Find("ControlsSelection").transform().localPosition().x, content::kPauseMenu.choiceX);
     EXPECT_EQ(timeScale(), 0.0f);
 
     // The same control gives the game back; the lift of that tap then slows
@@ -279,7 +280,7 @@ TEST_F(InRunInterfaceTest, ThePauseControlStopsTheGameAndOffersTheControlChoice)
     EXPECT_FLOAT_EQ(timeScale(), PlaneManager::kSlowTimeScale);
     EXPECT_TRUE(SlowTimeScreenOpen());
     h.Run(0.4f);
-    EXPECT_GT(menu.transform().localPosition.y, 12.8f) << "the menu is gone above the view";
+    EXPECT_GT(menu.transform().localPosition().y, 12.8f) << "the menu is gone above the view";
 
     // From the weapon screen its own pause control pauses, and the tint sends
     // the game back into slow time.

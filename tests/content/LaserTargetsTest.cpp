@@ -51,7 +51,7 @@ protected:
 
     GameObject& At(const std::string& name, float y) {
         GameObject& object = h.world().Create(name, &column_->transform());
-        object.transform().localPosition = {0.0f, y, 0.0f};
+        object.transform().SetLocalPosition({0.0f, y, 0.0f});
         return object;
     }
 

@@ -283,7 +283,7 @@ TEST_F(PlaneSceneTest, AnEnemyShotPassesThroughAnEnemyButMeetsTheShotsAndThePlan
         auto place = [&world](const char* name, const char* layer, float x) -> ContactLog& {
             GameObject& object = world.Create(name);
             object.layer = content::LayerIndex(layer);
-            object.transform().localPosition = {x, 0.0f, 0.0f};
+            object.transform().SetLocalPosition({x, 0.0f, 0.0f});
             object.AddComponent<platform::BoxCollider2D>().isTrigger = true;
             return object.AddComponent<ContactLog>();
         };

@@ -104,7 +104,7 @@ public:
             if (arc->activeInHierarchy()) arcsFlashed.insert(Key(*arc));
         }
         for (GameObject* mace : FindAll(world, "MaceHolder")) {
-            if (mace->activeInHierarchy() && std::abs(mace->transform().localRotation.z) > 0.1f) {
+            if (mace->activeInHierarchy() && std::abs(mace->transform().localRotation().z) > 0.1f) {
                 macesSwinging.insert(Key(*mace));
             }
         }
@@ -236,7 +236,7 @@ private:
             if (edge == nullptr || edge->points().size() != static_cast<std::size_t>(holder->childCount())) continue;
             const auto* line = holder->GetChild(0).gameObject().GetComponent<platform::LineRenderer>();
             if (holder->childCount() >= 2 && line != nullptr && line->positionCount() == 2 &&
-                edge->points()[1].x == holder->GetChild(1).localPosition.x) {
+                edge->points()[1].x == holder->GetChild(1).localPosition().x) {
                 mazesLaid.insert(Key(maze.gameObject()));
             }
         }
@@ -249,9 +249,9 @@ private:
         float previous = 99.0f;
         bool laid = row.transform().childCount() > 0;
         for (const Transform* ball : row.transform().children()) {
-            laid = laid && lanes.count(ball->localPosition.x) == 1 && ball->localPosition.x != previous;
-            previous = ball->localPosition.x;
-            if (ball->localPosition.y < -5.0f) fireballsFallen.insert(Key(ball->gameObject()));
+            laid = laid && lanes.count(ball->localPosition().x) == 1 && ball->localPosition().x != previous;
+            previous = ball->localPosition().x;
+            if (ball->localPosition().y < -5.0f) fireballsFallen.insert(Key(ball->gameObject()));
         }
         // Before the row starts its children still stand together.
         if (laid && row.transform().childCount() > 1) fireballRowsLaid.insert(Key(object));

@@ -244,7 +244,7 @@ TEST_F(StageSceneTest, StageChangeClosesTheCurtainShowsAnAdAndLoadsADrawnStage) 
     EXPECT_TRUE(Curtain().GetComponent<platform::Animation>()->IsPlaying(LevelGenerator::kCurtainClip));
     EXPECT_EQ(InterstitialsShown(), 1);
     h.Run(1.5f);
-    EXPECT_FLOAT_EQ(Curtain().transform().localPosition.y, 0.0f);  // closed
+    EXPECT_FLOAT_EQ(Curtain().transform().localPosition().y, 0.0f);  // closed
     EXPECT_EQ(h.engine().activeSceneBuildIndex(), 1);
     EXPECT_EQ(LevelGenerator::currentStage, 1);
 

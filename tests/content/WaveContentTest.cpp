@@ -204,11 +204,11 @@ TEST_F(WaveStageTest, TheRigCarriesSpawnAboveTheViewAndEnemyKillBelowIt) {
         EXPECT_EQ(bar->layer, content::LayerIndex(content::kLayerWaveTrigger));
     }
     const float view = content::kStageFamily.orthographicSize;
-    EXPECT_GT(spawn->transform().localPosition.y, view);
+    EXPECT_GT(spawn->transform().localPosition().y, view);
     // A ground group is wholly below the view when its bottom meets the bar.
     const float groupHeight =
         content::kGroundFirstRowAboveActivator + 2.0f * content::kGroundRowGap + 1.5f;  // and a sprite's half
-    EXPECT_LT(kill->transform().localPosition.y, -view - groupHeight);
+    EXPECT_LT(kill->transform().localPosition().y, -view - groupHeight);
 }
 
 TEST_F(WaveStageTest, WaveTriggersMeetOnlyEachOtherAndThePlaneSide) {

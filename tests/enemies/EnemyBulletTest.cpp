@@ -98,7 +98,7 @@ protected:
             made = pool.transform().GetChild(0).gameObject().GetComponent<EnemyBullet>();
             if (plane) {
                 GameObject& holder = w.Create("TovikPlaneGameplayHOLDER");
-                holder.transform().localPosition = *plane;
+                holder.transform().SetLocalPosition(*plane);
                 holder.AddComponent<gw::PlaneManager>();
             }
         });
@@ -177,7 +177,7 @@ TEST_F(EnemyBulletTest, ItReturnsToItsPoolOnceItHasLeftTheView) {
     h().RunFrames(2);
     ASSERT_FALSE(bullet.available);
     ASSERT_TRUE(h().RunUntil([&] { return bullet.available; }, 1.0f));
-    EXPECT_EQ(bullet.transform().localPosition, Vector3::zero());
+    EXPECT_EQ(bullet.transform().localPosition(), Vector3::zero());
     // Back in the pool it can be fired again.
     Arm(bullet, {0.0f, 0.0f, 0.0f});
     h().RunFrames(1);
@@ -191,7 +191,7 @@ TEST_F(EnemyBulletTest, ALaunchedBulletNeverSeenStillReturnsOnceFarOutsideTheVie
     h().RunFrames(2);
     ASSERT_FALSE(bullet.available);
     ASSERT_TRUE(h().RunUntil([&] { return bullet.available; }, 4.0f));
-    EXPECT_EQ(bullet.transform().localPosition, Vector3::zero());
+    EXPECT_EQ(bullet.transform().localPosition(), Vector3::zero());
 }
 
 TEST_F(EnemyBulletTest, ResetBulletChangesNothingUnlessItIsFlying) {
@@ -209,7 +209,7 @@ TEST_F(EnemyBulletTest, ResetBulletChangesNothingUnlessItIsFlying) {
     ASSERT_FALSE(bullet.available);
     bullet.gameObject().SendMessage(EnemyBullet::kResetBullet);
     EXPECT_TRUE(bullet.available);
-    EXPECT_EQ(bullet.transform().localPosition, Vector3::zero());
+    EXPECT_EQ(bullet.transform().localPosition(), Vector3::zero());
 }
 
 // ---------------------------------------------------------------- damage by name
@@ -247,7 +247,7 @@ protected:
             GameObject& branch = w.Create("Branch", &carrier.transform());
             GameObject& mid = w.Create("Mid", &branch.transform());
             row = &w.Create("Row", &mid.transform());
-            row->transform().localPosition = {1.0f, 2.0f, 0.0f};
+            row->transform().SetLocalPosition({1.0f, 2.0f, 0.0f});
             auto clip = std::make_shared<platform::AnimationClip>("Launch", 1.0f);
             clip->Animate("", platform::AnimatedProperty::PositionY, platform::AnimationCurve::Line(0, 0, 1, -5));
             for (int i = 0; i < 3; ++i) {

@@ -66,7 +66,7 @@ protected:
     static Enemy& AddEnemy(World& w, Vector3 at = {0.0f, 5.0f, 0.0f}, EnemyType type = EnemyType::AirBasic,
                            int subKind = 0, const char* holderName = "Holder") {
         GameObject& holder = w.Create(holderName);
-        holder.transform().localPosition = at;
+        holder.transform().SetLocalPosition(at);
         return *content::BuildEnemy(w, holder.transform(), type, subKind);
     }
 
@@ -77,7 +77,7 @@ protected:
         GameObject& part = h().world().Create(std::string("Weapon") + tag);
         part.tag = platform::Name(tag);
         part.layer = content::LayerIndex(layer);
-        part.transform().localPosition = at;
+        part.transform().SetLocalPosition(at);
         part.AddComponent<platform::BoxCollider2D>().SetSize({1.0f, 1.0f});
         return part;
     }
@@ -205,7 +205,7 @@ TEST_F(EnemyTest, AnEnemyNeverSeenNeverFires) {
     EXPECT_EQ(Enemy::bulletIndex, 0);
 
     // Into the view: it may shoot from then on.
-    enemy.transform().parent()->localPosition = {0.0f, 5.0f, 0.0f};
+    enemy.transform().parent()->SetLocalPosition({0.0f, 5.0f, 0.0f});
     h().RunFrames(1);
     EXPECT_TRUE(enemy.canShoot);
     h().Run(2.0f);
@@ -216,13 +216,13 @@ TEST_F(EnemyTest, LeavingFarBelowTheViewEndsThePermissionLeavingSidewaysDoesNot)
     Enemy& enemy = LoadOne();
     Transform* holder = enemy.transform().parent();
 
-    holder->localPosition = {30.0f, 5.0f, 0.0f};
+    holder->SetLocalPosition({30.0f, 5.0f, 0.0f});
     h().RunFrames(1);
     EXPECT_TRUE(enemy.canShoot);
 
-    holder->localPosition = {0.0f, 5.0f, 0.0f};
+    holder->SetLocalPosition({0.0f, 5.0f, 0.0f});
     h().RunFrames(1);
-    holder->localPosition = {0.0f, -30.0f, 0.0f};
+    holder->SetLocalPosition({0.0f, -30.0f, 0.0f});
     h().RunFrames(1);
     EXPECT_FALSE(enemy.canShoot);
     const int before = Enemy::bulletIndex;
@@ -232,10 +232,10 @@ TEST_F(EnemyTest, LeavingFarBelowTheViewEndsThePermissionLeavingSidewaysDoesNot)
 
 TEST_F(EnemyTest, OutOfRangeBelowTheCameraNoShotAndNoTurn) {
     Enemy& enemy = LoadOne();
-    enemy.transform().parent()->localPosition = {0.0f, -22.5f, 0.0f};
+    enemy.transform().parent()->SetLocalPosition({0.0f, -22.5f, 0.0f});
     enemy.FireBullet();
     EXPECT_EQ(Enemy::bulletIndex, 0);
-    enemy.transform().parent()->localPosition = {0.0f, -21.5f, 0.0f};
+    enemy.transform().parent()->SetLocalPosition({0.0f, -21.5f, 0.0f});
     enemy.FireBullet();
     EXPECT_EQ(Enemy::bulletIndex, 1);
 }
@@ -350,7 +350,7 @@ TEST_F(EnemyTest, HighAboveTheViewItIgnoresEveryContactEvenTheShield) {
     h().RunFrames(2);
     EXPECT_EQ(enemy.health, 110);
 
-    enemy.transform().parent()->localPosition = {0.0f, 21.5f, 0.0f};
+    enemy.transform().parent()->SetLocalPosition({0.0f, 21.5f, 0.0f});
     Weapon("PlayerBullet", enemy.transform().position());
     h().RunFrames(2);
     EXPECT_EQ(enemy.health, 80);
@@ -590,10 +590,10 @@ TEST_F(EnemyTest, AHelicoptersRotorRunsWhileItIsInView) {
     auto* rotor = enemy.GetComponent<platform::AudioSource>();
     ASSERT_NE(rotor, nullptr);
     EXPECT_TRUE(rotor->isPlaying());  // set up in view
-    enemy.transform().parent()->localPosition = {30.0f, 5.0f, 0.0f};
+    enemy.transform().parent()->SetLocalPosition({30.0f, 5.0f, 0.0f});
     h().RunFrames(1);
     EXPECT_FALSE(rotor->isPlaying());
-    enemy.transform().parent()->localPosition = {0.0f, 5.0f, 0.0f};
+    enemy.transform().parent()->SetLocalPosition({0.0f, 5.0f, 0.0f});
     h().RunFrames(1);
     EXPECT_TRUE(rotor->isPlaying());
     enemy.TakeDamage(100000);

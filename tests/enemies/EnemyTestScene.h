@@ -47,7 +47,7 @@ public:
     static platform::GameObject& BuildCamera(platform::World& w) {
         platform::GameObject& camera = w.Create("Main Camera");
         camera.tag = platform::Name("MainCamera");
-        camera.transform().localPosition = {0.0f, 0.0f, kCameraDepth};
+        camera.transform().SetLocalPosition({0.0f, 0.0f, kCameraDepth});
         camera.AddComponent<platform::Camera>().orthographicSize = kViewHalfHeight;
         return camera;
     }
@@ -55,7 +55,7 @@ public:
     // A shared pool of `size` straight bullets, parked out of view.
     static platform::GameObject& BuildPool(platform::World& w, int size, bool straight = true) {
         platform::GameObject& pool = w.Create("EnemyBulletPool");
-        pool.transform().localPosition = {-700.0f, 0.0f, -15.0f};
+        pool.transform().SetLocalPosition({-700.0f, 0.0f, -15.0f});
         for (int i = 0; i < size; ++i) {
             platform::GameObject& bullet = w.Create("EnemyBullet", &pool.transform());
             bullet.layer = content::LayerIndex(content::kLayerEnemyBullet);

@@ -33,14 +33,14 @@ protected:
     void LoadWithPlaneAt(Vector3 planeAt) {
         scene.Load([planeAt](World& w) {
             content::BuildSoundService(w);
-            w.Create(gw::TovikPlane::kHolderObject).transform().localPosition = planeAt;
+            w.Create(gw::TovikPlane::kHolderObject).transform().SetLocalPosition(planeAt);
         });
         scene.h.RunFrames(1);
     }
 
     Homming& AddRocket(Vector3 at, platform::Transform* parent = nullptr) {
         GameObject& rocket = scene.h.world().Create("HommingRocket", parent);
-        rocket.transform().localPosition = at;
+        rocket.transform().SetLocalPosition(at);
         auto& death = rocket.AddComponent<platform::Animation>();
         death.playAutomatically = false;
         death.AddClip(std::make_shared<platform::AnimationClip>(Homming::kDeathClip, 0.5f));
@@ -58,7 +58,7 @@ TEST_F(HommingTest, ARocketThatMustReverseTakesSixtyFramesAndFliesOnMeanwhile) {
     LoadWithPlaneAt({0.0f, 1000.0f, 0.0f});
     Homming& rocket = AddRocket({0.0f, 0.0f, 0.0f});
     // Nudged off the straight line, so the short way round is on one side.
-    rocket.transform().localRotation = Quaternion::AngleAxis(0.5f, Vector3::forward());
+    rocket.transform().SetLocalRotation(Quaternion::AngleAxis(0.5f, Vector3::forward()));
     auto offCourse = [&rocket] {
         const Vector3 nose = Nose(rocket);
         const Vector3 way = rocket.Target->transform().position() - rocket.transform().position();
@@ -132,11 +132,11 @@ TEST_F(HommingTest, TheHelicopterEventBringsTheRocketBackOnlyWhenTheDrawnSlotIsI
         // The rocket's parent is its slot; the event may run on a rocket
         // that has flown away from it.
         platform::Transform& slot = carrier.transform().GetChild(0);
-        slot.localPosition = {1.0f, -2.0f, 0.0f};
+        slot.SetLocalPosition({1.0f, -2.0f, 0.0f});
         Homming& rocket = AddRocket({}, &slot);
         rocket.HommingRocketHelicopterPosition();
         const Vector3 expected = slotsInUse ? Vector3{} : Vector3{1.0f, -2.0f, 0.0f};
-        EXPECT_EQ(slot.localPosition, expected);
+        EXPECT_EQ(slot.localPosition(), expected);
     }
 }
 

@@ -459,16 +459,16 @@ struct Carrier {
     static Carrier Build(World& w, int rockets) {
         Carrier made;
         GameObject& root = w.Create("Carrier");
-        root.transform().localPosition = {2.0f, 6.0f, 0.0f};
+        root.transform().SetLocalPosition({2.0f, 6.0f, 0.0f});
         made.relay = &root.AddComponent<LogoGlow>();
         GameObject& body = w.Create("Body", &root.transform());
         GameObject& holder = w.Create("Holder", &body.transform());
         made.rack = &w.Create("Rack", &holder.transform());
-        made.rack->transform().localPosition = {0.0f, -1.0f, 0.0f};
+        made.rack->transform().SetLocalPosition({0.0f, -1.0f, 0.0f});
         for (const char* part : {"Frame", "Left", "Right"}) w.Create(part, &made.rack->transform());
         for (int i = 0; i < rockets; ++i) {
             GameObject& rocket = w.Create("Rocket" + std::to_string(i + 1), &made.rack->transform());
-            rocket.transform().localPosition = {0.5f * static_cast<float>(i), 0.0f, 0.0f};
+            rocket.transform().SetLocalPosition({0.5f * static_cast<float>(i), 0.0f, 0.0f});
             rocket.SetActive(false);
         }
         return made;
@@ -507,12 +507,12 @@ TEST_F(LogoGlowTest, AHelicopterLetsGoOfItsMissileUprightWhileItFlies) {
     Load([&](World& w) {
         member = &w.Create("Member");
         GameObject& flight = w.Create("Flight", &member->transform());
-        flight.transform().localRotation = platform::Quaternion::Euler(0.0f, 0.0f, 30.0f);
+        flight.transform().SetLocalRotation(platform::Quaternion::Euler(0.0f, 0.0f, 30.0f));
         relay = &flight.AddComponent<LogoGlow>();
         GameObject& helicopter = w.Create("Helicopter", &flight.transform());
         w.Create("Rotor", &helicopter.transform());
         missile = &w.Create(LogoGlow::kHelicopterMissile, &helicopter.transform());
-        missile->transform().localPosition = {0.0f, -1.0f, 0.0f};
+        missile->transform().SetLocalPosition({0.0f, -1.0f, 0.0f});
         rocket = &w.Create("Rocket", &missile->transform());
         missile->SetActive(false);
     });

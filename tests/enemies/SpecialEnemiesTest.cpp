@@ -85,13 +85,13 @@ TEST_F(SpecialEnemiesTest, ATurningGunTurnsAtMostItsRateAFrameUntilItFacesThePla
         plane = &world.Create("TovikPlaneGameplayHOLDER");
         plane->AddComponent<gw::PlaneManager>();
         GameObject& turret = world.Create("Turret1");
-        turret.transform().localPosition = {0.0f, 6.0f, 0.0f};
+        turret.transform().SetLocalPosition({0.0f, 6.0f, 0.0f});
         GameObject& barrel = world.Create("Gun", &turret.transform());
         gun = &barrel.AddComponent<gw::TargetPlane>();
     });
     h().RunFrames(1);
     EXPECT_EQ(gun->thisGun.Get(), &gun->gameObject());
-    plane->transform().localPosition = {6.0f, 0.0f, 0.0f};  // 45 degrees off its nose, down and right
+    plane->transform().SetLocalPosition({6.0f, 0.0f, 0.0f});  // 45 degrees off its nose, down and right
 
     auto offAngle = [&] {
         const Vector3 nose = gun->transform().rotation() * Vector3::down();
@@ -117,7 +117,7 @@ TEST_F(SpecialEnemiesTest, ATurningGunWithoutAPlaneHoldsStill) {
     Ref<gw::TargetPlane> gun;
     scene.Load([&](World& world) { gun = &world.Create("Gun").AddComponent<gw::TargetPlane>(); });
     h().RunFrames(5);
-    EXPECT_EQ(gun->transform().localRotation.w, 1.0f);
+    EXPECT_EQ(gun->transform().localRotation().w, 1.0f);
 }
 
 // ---------------------------------------------------------------- the tesla goblin
@@ -215,11 +215,11 @@ struct TeslaPair {
 
     static TeslaPair Build(World& w, float speed) {
         GameObject& root = w.Create("TeslaPair");
-        root.transform().localPosition = {0.0f, 4.0f, 0.0f};
+        root.transform().SetLocalPosition({0.0f, 4.0f, 0.0f});
         TeslaPair made;
         auto plane = [&](const char* side, float x) -> Enemy& {
             GameObject& holder = w.Create(side, &root.transform());
-            holder.transform().localPosition = {x, 0.0f, 0.0f};
+            holder.transform().SetLocalPosition({x, 0.0f, 0.0f});
             GameObject& animated = w.Create("AnimationHolder", &holder.transform());
             GameObject& body = w.Create("EnemiePlane", &animated.transform());
             body.AddComponent<platform::LineRenderer>();
@@ -256,7 +256,7 @@ TEST_F(SpecialEnemiesTest, TwoLivingTeslaPlanesFlyAsTheirClipsTakeThemWithTheLin
     for (int frame = 0; frame < 32; ++frame) {
         h().RunFrames(1);
         // Never parked: the first one is where its clip put it this frame.
-        const float sway = tesla.first->transform().parent()->localPosition.x;
+        const float sway = tesla.first->transform().parent()->localPosition().x;
         ExpectNear(tesla.At(tesla.first), {-3.0f + sway, 4.0f, 0.0f});
         ExpectNear(tesla.At(tesla.second), {3.0f, 4.0f, 0.0f});
         // Each line runs from its own plane to the other, where they stand after the clips.
@@ -266,7 +266,7 @@ TEST_F(SpecialEnemiesTest, TwoLivingTeslaPlanesFlyAsTheirClipsTakeThemWithTheLin
         ExpectNear(tesla.LineOf(tesla.second).GetPosition(0), tesla.At(tesla.second));
         ExpectNear(tesla.LineOf(tesla.second).GetPosition(1), tesla.At(tesla.first));
     }
-    EXPECT_GT(tesla.first->transform().parent()->localPosition.x, 0.4f);
+    EXPECT_GT(tesla.first->transform().parent()->localPosition().x, 0.4f);
     // The link that hurts runs where the line shows, in its own space.
     const auto& points = tesla.link->points();
     ASSERT_EQ(points.size(), 2u);
@@ -342,13 +342,13 @@ TEST_F(SpecialEnemiesTest, TheMazeJoinsEachHoldersNodesByLinesAndOneEdgeThroughT
     const std::vector<Vector3> nodes{{-2, 0, 0}, {0, 1, 0}, {2, 0, 0}};
     scene.Load([&](World& world) {
         GameObject& root = world.Create("Maze");
-        root.transform().localPosition = {1.0f, 5.0f, 0.0f};
+        root.transform().SetLocalPosition({1.0f, 5.0f, 0.0f});
         zigzag = &world.Create("Holder1", &root.transform());
-        zigzag->transform().localPosition = {0.0f, -1.0f, 0.0f};
+        zigzag->transform().SetLocalPosition({0.0f, -1.0f, 0.0f});
         zigzag->AddComponent<platform::EdgeCollider2D>();
         for (const Vector3& at : nodes) {
             GameObject& node = world.Create("Node", &zigzag->transform());
-            node.transform().localPosition = at;
+            node.transform().SetLocalPosition(at);
             node.AddComponent<platform::LineRenderer>().useWorldSpace = false;  // rides with the maze
         }
         single = &world.Create("Holder2", &root.transform());
@@ -396,16 +396,16 @@ TEST_F(SpecialEnemiesTest, NeighbouringFireballsNeverShareALaneThoughFartherOnes
         Ref<GameObject> row;
         scene.Load([&](World& world) {
             row = &world.Create("FireBallRow");
-            row->transform().localPosition = {3.0f, 7.0f, 0.0f};
+            row->transform().SetLocalPosition({3.0f, 7.0f, 0.0f});
             for (int i = 0; i < 5; ++i) {
-                world.Create("Fireball", &row->transform()).transform().localPosition = {0.0f, -1.0f, 2.0f};
+                world.Create("Fireball", &row->transform()).transform().SetLocalPosition({0.0f, -1.0f, 2.0f});
             }
             row->AddComponent<gw::FireBallPosition>();
         });
         h().RunFrames(1);
         float previous = 99.0f, beforePrevious = 99.0f;
         for (const Transform* child : row->transform().children()) {
-            const Vector3 at = child->localPosition;
+            const Vector3 at = child->localPosition();
             EXPECT_EQ(lanes.count(at.x), 1u) << at.x;
             EXPECT_EQ(at.y, 0.0f);
             EXPECT_EQ(at.z, 0.0f);
@@ -457,11 +457,11 @@ TEST_F(SpecialEnemiesTest, AShieldPartStopsAMainGunShotAndGoesWithItWhileOtherWe
             shot = &world.Create("Shot");
             shot->tag = Name(c.tag);
             shot->layer = content::LayerIndex(content::kLayerPlayerShot);
-            shot->transform().localPosition = {0.0f, -3.0f, 0.0f};
+            shot->transform().SetLocalPosition({0.0f, -3.0f, 0.0f});
             shot->AddComponent<platform::BoxCollider2D>().SetSize({0.5f, 0.5f});
         });
         h().RunFrames(1);
-        shot->transform().localPosition = {0.0f, 0.2f, 0.0f};
+        shot->transform().SetLocalPosition({0.0f, 0.2f, 0.0f});
         h().RunFrames(2);
         EXPECT_EQ(part->activeSelf(), !c.stops);
         EXPECT_EQ(shot->activeSelf(), !c.stops);
@@ -474,7 +474,7 @@ TEST_F(SpecialEnemiesTest, AnEnemyActsWhileInViewAndIsReadyAgainOutOfIt) {
     Ref<GameObject> enemy, act;
     scene.Load([&](World& world) {
         enemy = &world.Create("Mine");
-        enemy->transform().localPosition = {0.0f, 40.0f, 0.0f};  // above the view
+        enemy->transform().SetLocalPosition({0.0f, 40.0f, 0.0f});  // above the view
         enemy->AddComponent<platform::SpriteRenderer>();
         act = &world.Create("Countdown", &enemy->transform());
         auto& animation = act->AddComponent<platform::Animation>();
@@ -486,12 +486,12 @@ TEST_F(SpecialEnemiesTest, AnEnemyActsWhileInViewAndIsReadyAgainOutOfIt) {
     h().RunFrames(2);
     EXPECT_FALSE(clip->isPlaying());
 
-    enemy->transform().localPosition = {0.0f, 2.0f, 0.0f};
+    enemy->transform().SetLocalPosition({0.0f, 2.0f, 0.0f});
     h().RunFrames(1);
     EXPECT_TRUE(clip->IsPlaying(Name("Countdown")));
 
     act->SetActive(false);  // its act switched it off (an explosion done)
-    enemy->transform().localPosition = {0.0f, -40.0f, 0.0f};
+    enemy->transform().SetLocalPosition({0.0f, -40.0f, 0.0f});
     h().RunFrames(1);
     EXPECT_FALSE(clip->isPlaying());
     EXPECT_TRUE(act->activeSelf());

@@ -112,7 +112,7 @@ protected:
         h.engine().scenes().Add("WavePoints", 90, [this, points](World& world) {
             content::BuildEnemySpriteCarriers(world);
             GameObject& piece = world.Create("Piece");
-            piece.transform().localPosition = {0.0f, 10.0f, 2.0f};
+            piece.transform().SetLocalPosition({0.0f, 10.0f, 2.0f});
             for (const Vector3& p : points) {
                 wavePoints.emplace_back(&content::BuildWavePoint(world, piece.transform(), p.x, p.y));
             }
@@ -127,7 +127,7 @@ protected:
         GameObject& bar = world.Create(tag);
         bar.tag = tag;
         bar.layer = content::LayerIndex(content::kLayerWaveTrigger);
-        bar.transform().localPosition = {500.0f, 0.0f, 0.0f};
+        bar.transform().SetLocalPosition({500.0f, 0.0f, 0.0f});
         bar.AddComponent<platform::BoxCollider2D>().SetSize({1.0f, 1.0f});
         return bar;
     }
@@ -458,7 +458,7 @@ protected:
         h.engine().scenes().Add("Ground", 92, [this, groups, size](World& world) {
             for (int g = 0; g < groups; ++g) {
                 GameObject& group = world.Create("Group" + std::to_string(g));
-                group.transform().localPosition = {static_cast<float>(g) * 10.0f, 0.0f, 0.0f};
+                group.transform().SetLocalPosition({static_cast<float>(g) * 10.0f, 0.0f, 0.0f});
                 for (int i = 0; i + 1 < size; ++i) {
                     world.Create("Member" + std::to_string(i), &group.transform()).SetActive(false);
                 }

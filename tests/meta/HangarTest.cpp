@@ -189,7 +189,7 @@ TEST_F(HangarTest, PlaneLooksAtWakeFollowTheLevels) {
     EXPECT_TRUE(Object("ShopMenu/PlaneHolder/TovikPlane").transform().GetChild(2).gameObject().activeSelf());
     platform::GameObject& mainGun = Object("ShopMenu/PlaneHolder/MainGun");
     EXPECT_EQ(mainGun.GetComponent<platform::Image>()->sprite, "HangarGun3");
-    EXPECT_FLOAT_EQ(mainGun.transform().localScale.x, 1.3f);
+    EXPECT_FLOAT_EQ(mainGun.transform().localScale().x, 1.3f);
     EXPECT_FALSE(Object("ShopMenu/PlaneHolder/WingGun").GetComponent<platform::Image>()->enabled());
     EXPECT_EQ(Object("ShopMenu/PlaneHolder/SideGun").GetComponent<platform::Image>()->sprite, "HangarGun3");
 }
@@ -243,7 +243,7 @@ TEST_F(HangarTest, TheMagnetIsBoughtFromItsPopUpFirstThenAtOnce) {
     EXPECT_EQ(Object("ShopMenu/ExplanationPopUp/AnimationHolder/ExplanationImage").GetComponent<platform::Image>()->sprite,
               "HangarExplanationMagnet");
     h().Run(0.5f);
-    EXPECT_FLOAT_EQ(PopUp().transform().localPosition.y, 0.0f);
+    EXPECT_FLOAT_EQ(PopUp().transform().localPosition().y, 0.0f);
 
     Click("ShopMenu/ExplanationPopUp/AnimationHolder/ButtonBuy");
     EXPECT_EQ(Shop::stars, 0);
@@ -254,7 +254,7 @@ TEST_F(HangarTest, TheMagnetIsBoughtFromItsPopUpFirstThenAtOnce) {
     EXPECT_EQ(MenuManager::popupType, gw::MenuPopup::OtherPanel);
     EXPECT_LT(PopUp()[Shop::kExplanationClip].speed, 0.0f);
     h().Run(0.5f);
-    EXPECT_LT(PopUp().transform().localPosition.y, -1000.0f);
+    EXPECT_LT(PopUp().transform().localPosition().y, -1000.0f);
 
     Shop::stars = 300;
     Buy("Magnet");
@@ -356,7 +356,7 @@ TEST_F(HangarTest, PurchasedLooksMatchAReload) {
     auto look = [this] {
         platform::GameObject& main = Object("ShopMenu/PlaneHolder/MainGun");
         platform::Image& wing = *Object("ShopMenu/PlaneHolder/WingGun").GetComponent<platform::Image>();
-        return std::tuple{main.GetComponent<platform::Image>()->sprite, main.transform().localScale.x, wing.enabled(),
+        return std::tuple{main.GetComponent<platform::Image>()->sprite, main.transform().localScale().x, wing.enabled(),
                           wing.sprite};
     };
     const auto bought = look();

@@ -108,8 +108,8 @@ TEST_F(StageMapTest, TheMapOpensTheCheckpointsUpToTheHighestStageAndAddsThoseBey
         for (std::size_t k = 0; k < c.added.size(); ++k) {
             platform::Transform& entry = Entry(25 + static_cast<int>(k));
             EXPECT_EQ(entry.gameObject().name, c.added[k]);
-            EXPECT_FLOAT_EQ(entry.localPosition.x, 284.0f);
-            EXPECT_FLOAT_EQ(entry.localPosition.y, c.addedY[k]);
+            EXPECT_FLOAT_EQ(entry.localPosition().x, 284.0f);
+            EXPECT_FLOAT_EQ(entry.localPosition().y, c.addedY[k]);
             EXPECT_EQ(EntryText(25 + static_cast<int>(k), 0), "STAGE " + std::to_string(26 + k));
             EXPECT_EQ(EntryText(25 + static_cast<int>(k), 1), c.addedPrices[k]);
             EXPECT_EQ(entry.gameObject().GetComponent<gw::StartSceneFromCheckpoint>()->startingStage,
@@ -171,10 +171,10 @@ TEST_F(StageMapTest, ThePlayButtonAsksForAnInterstitialAndBringsThePanelIn) {
     EXPECT_GT(InterstitialCalls(), before);
     EXPECT_EQ(TextOf(kStarsText), "4321");
     h().Run(0.5f);
-    EXPECT_FLOAT_EQ(Object("CheckpointHolder/AnimationHolder").transform().localPosition.y, 0.0f);
+    EXPECT_FLOAT_EQ(Object("CheckpointHolder/AnimationHolder").transform().localPosition().y, 0.0f);
     Click("CheckpointHolder/AnimationHolder/ButtonClose");
     h().Run(0.5f);
-    EXPECT_LT(Object("CheckpointHolder/AnimationHolder").transform().localPosition.y, -1000.0f);
+    EXPECT_LT(Object("CheckpointHolder/AnimationHolder").transform().localPosition().y, -1000.0f);
 }
 
 TEST_F(StageMapTest, ANewRunResetsTheRunAndLoadsSceneOneTwoSecondsLater) {

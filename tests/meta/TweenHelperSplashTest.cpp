@@ -45,7 +45,7 @@ Vector3 Read(const GameObject& object, Kind kind) {
     switch (kind) {
         case Kind::Move: return t.position();
         case Kind::Rotate: return t.eulerAngles();
-        case Kind::Scale: return t.localScale;
+        case Kind::Scale: return t.localScale();
     }
     return {};
 }
@@ -72,7 +72,7 @@ TEST_P(TweenHelpers, GoToOrFromTheSetValueAndLeaveZUnlessTheyTurn) {
         platform::Transform& t = object.transform();
         switch (c.kind) {
             case Kind::Move: {
-                t.localPosition = kPlaced;
+                t.SetLocalPosition(kPlaced);
                 auto& move = object.AddComponent<TweenMoveHelperSplash>();
                 Configure(move, c.from);
                 move.EndPoint = kSet;
@@ -86,7 +86,7 @@ TEST_P(TweenHelpers, GoToOrFromTheSetValueAndLeaveZUnlessTheyTurn) {
                 break;
             }
             case Kind::Scale: {
-                t.localScale = kPlaced;
+                t.SetLocalScale(kPlaced);
                 auto& scale = object.AddComponent<TweenScaleHelperSplash>();
                 Configure(scale, c.from);
                 scale.EndPoint = kSet;
@@ -126,7 +126,7 @@ protected:
         h.engine().scenes().Add("Menu", -1, [](platform::World& w) {
             for (const char* name : {"First", "Second"}) {
                 GameObject& object = w.Create(name);
-                object.transform().localPosition = {0.0f, 0.0f, 3.0f};
+                object.transform().SetLocalPosition({0.0f, 0.0f, 3.0f});
                 auto& move = object.AddComponent<TweenMoveHelperSplash>();
                 move.playOnce = true;
                 move.time = kTime;

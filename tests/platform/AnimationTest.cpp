@@ -80,8 +80,8 @@ struct Stage {
     AnimationState& state(Name clip) { return animation()[clip]; }
     Recorder& recorder() { return *box->GetComponent<Recorder>(); }
     const Lines& events() { return recorder().log; }
-    float x() { return box->transform().localPosition.x; }
-    float y() { return box->transform().localPosition.y; }
+    float x() { return box->transform().localPosition().x; }
+    float y() { return box->transform().localPosition().y; }
     GameObject& child(const char* path) { return box->transform().Find(path)->gameObject(); }
 
     Harness h;
@@ -280,8 +280,8 @@ TEST_F(AnimationTest, CurvesDriveTransformColourAlphaEnabledAndActive) {
     const Vector3 euler = s.box->transform().localEulerAngles();
     EXPECT_NEAR(euler.x, 30.0f, 1e-3f);  // the clip turns z only
     EXPECT_NEAR(euler.z, 45.0f, 1e-3f);
-    EXPECT_FLOAT_EQ(s.box->transform().localScale.y, 2.0f);
-    EXPECT_FLOAT_EQ(lamp.transform().localPosition.z, -1.0f);
+    EXPECT_FLOAT_EQ(s.box->transform().localScale().y, 2.0f);
+    EXPECT_FLOAT_EQ(lamp.transform().localPosition().z, -1.0f);
     EXPECT_FLOAT_EQ(lamp.GetComponent<Tint>()->color.r, 0.5f);
     EXPECT_FLOAT_EQ(lamp.GetComponent<Tint>()->color.g, 1.0f);  // green goes to the named class
     EXPECT_FLOAT_EQ(lamp.GetComponent<Backdrop>()->color.g, 0.5f);
@@ -312,8 +312,12 @@ TEST_F(AnimationTest, ClipsOverrideWhatUpdateWroteAndLateUpdateSeesTheClip) {
     // Writes x in Update and reads it in LateUpdate.
     class Pusher : public Behaviour {
     public:
-        void Update() override { transform().localPosition.x = -100.0f; }
-        void LateUpdate() override { seen.push_back(transform().localPosition.x); }
+        void Update() override {
+            Vector3 at = transform().localPosition();
+            at.x = -100.0f;
+            transform().SetLocalPosition(at);
+        }
+        void LateUpdate() override { seen.push_back(transform().localPosition().x); }
         std::vector<float> seen;
     };
     Stage s([](GameObject& box, Animation& animation) {
@@ -602,9 +606,9 @@ TEST_F(AnimationTest, AHandlerMayStartAnotherObjectsClip) {
     s.h.RunFrames(1);
     // Started during the animation phase: its first step is on the next frame.
     EXPECT_TRUE(other.GetComponent<Animation>()->isPlaying());
-    EXPECT_FLOAT_EQ(other.transform().localPosition.y, 0.0f);
+    EXPECT_FLOAT_EQ(other.transform().localPosition().y, 0.0f);
     s.h.RunFrames(1);
-    EXPECT_FLOAT_EQ(other.transform().localPosition.y, 1.0f);
+    EXPECT_FLOAT_EQ(other.transform().localPosition().y, 1.0f);
 }
 
 TEST_F(AnimationTest, SwitchedOffAndOnByItsOwnHandlerItStepsOnceThatFrame) {

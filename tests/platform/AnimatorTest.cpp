@@ -72,8 +72,8 @@ struct Panel {
     Animator& animator() { return *object->GetComponent<Animator>(); }
     std::string state() { return animator().GetCurrentAnimatorStateInfo().name.str(); }
     float normalizedTime() { return animator().GetCurrentAnimatorStateInfo().normalizedTime; }
-    float x() { return object->transform().localPosition.x; }
-    float scaleY() { return object->transform().localScale.y; }
+    float x() { return object->transform().localPosition().x; }
+    float scaleY() { return object->transform().localScale().y; }
     const Lines& events() { return object->GetComponent<Recorder>()->log; }
 
     Harness h;

@@ -24,7 +24,7 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance)
 
 Camera& AddCamera(World& w, const char* name, bool main, Vector3 position = {0, 0, -10}) {
     GameObject& object = w.Create(name);
-    object.transform().localPosition = position;
+    object.transform().SetLocalPosition(position);
     if (main) object.tag = "MainCamera";
     return object.AddComponent<Camera>();
 }
@@ -79,7 +79,7 @@ protected:
         const CameraPose& pose = GetParam();
         camera = &AddCamera(h.world(), "Cam", true, pose.position);
         camera->orthographicSize = pose.size;
-        camera->transform().localRotation = Quaternion::Euler(0, 0, pose.turn);
+        camera->transform().SetLocalRotation(Quaternion::Euler(0, 0, pose.turn));
     }
     Harness h;
     Camera* camera = nullptr;

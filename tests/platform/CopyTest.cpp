@@ -57,7 +57,7 @@ protected:
 TEST_F(Copies, CopyIsADeepCopyNamedAfterTheOriginal) {
     GameObject& ship = Probed(world(), log, "Ship");
     GameObject& gun = Probed(world(), log, "Gun", &ship.transform());
-    gun.transform().localPosition = {1, 2, 0};
+    gun.transform().SetLocalPosition({1, 2, 0});
     gun.tag = "Weapon";
     Probed(world(), log, "Muzzle", &gun.transform());
     Probed(world(), log, "Shield", &ship.transform()).SetActive(false);
@@ -74,7 +74,7 @@ TEST_F(Copies, CopyIsADeepCopyNamedAfterTheOriginal) {
     EXPECT_EQ(copy.transform().GetChild(1).gameObject().name, "Shield");
     GameObject& gunCopy = Child(copy, "Gun");
     EXPECT_NE(&gunCopy, &gun);
-    EXPECT_EQ(gunCopy.transform().localPosition, (Vector3{1, 2, 0}));
+    EXPECT_EQ(gunCopy.transform().localPosition(), (Vector3{1, 2, 0}));
     EXPECT_EQ(gunCopy.tag, platform::Name("Weapon"));
     EXPECT_EQ(Child(copy, "Gun/Muzzle").name, "Muzzle");
     EXPECT_FALSE(Child(copy, "Shield").activeSelf());
@@ -136,10 +136,10 @@ class PlacedCopy : public Copies, public ::testing::WithParamInterface<Placement
 
 TEST_P(PlacedCopy, SitsAtTheGivenWorldPose) {
     GameObject& original = world().Create("Rock");
-    original.transform().localPosition = {9, 9, 0};
+    original.transform().SetLocalPosition({9, 9, 0});
     GameObject& parent = world().Create("Field");
-    parent.transform().localPosition = {100, 0, 0};
-    parent.transform().localScale = {2, 2, 2};
+    parent.transform().SetLocalPosition({100, 0, 0});
+    parent.transform().SetLocalScale({2, 2, 2});
     const Vector3 position{3, 4, 0};
     const platform::Quaternion rotation = platform::Quaternion::Euler(0, 0, 30);
 
@@ -150,7 +150,7 @@ TEST_P(PlacedCopy, SitsAtTheGivenWorldPose) {
     EXPECT_NEAR(placed.x, position.x, 1e-4f);
     EXPECT_NEAR(placed.y, position.y, 1e-4f);
     EXPECT_NEAR(copy.transform().eulerAngles().z, 30.0f, 1e-3f);
-    EXPECT_EQ(original.transform().localPosition, (Vector3{9, 9, 0}));
+    EXPECT_EQ(original.transform().localPosition(), (Vector3{9, 9, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, PlacedCopy,
@@ -190,14 +190,14 @@ TEST_F(Templates, ChangeToTheLoadedTemplateShowsInLaterCopies) {
     GameObject& before = platform::Instantiate(drone);
 
     drone.GetComponent<Wiring>()->power = 5;
-    Child(drone, "Rotor").transform().localScale = {3, 3, 3};
+    Child(drone, "Rotor").transform().SetLocalScale({3, 3, 3});
     GameObject& after = platform::Instantiate(*Resources::Load("Enemies/Drone"));
 
     EXPECT_EQ(after.name, "Drone(Clone)");
     EXPECT_EQ(after.GetComponent<Wiring>()->power, 5);
-    EXPECT_EQ(Child(after, "Rotor").transform().localScale, (Vector3{3, 3, 3}));
+    EXPECT_EQ(Child(after, "Rotor").transform().localScale(), (Vector3{3, 3, 3}));
     EXPECT_EQ(before.GetComponent<Wiring>()->power, 1);
-    EXPECT_EQ(Child(before, "Rotor").transform().localScale, Vector3::one());
+    EXPECT_EQ(Child(before, "Rotor").transform().localScale(), Vector3::one());
 }
 
 TEST_F(Templates, TemplateIsNeverWokenUpdatedOrFoundButItsCopiesAre) {

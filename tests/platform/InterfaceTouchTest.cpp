@@ -131,8 +131,8 @@ TEST_F(InterfaceLayoutTest, ChangesAreLaidOutAtTheNextQuery) {
 
     // What a clip moves and scales: the Transform shifts and scales the
     // rectangle about its pivot, children with it.
-    panel.transform().localPosition = {-100, 50, 0};
-    panel.transform().localScale = {2, 2, 1};
+    panel.transform().SetLocalPosition({-100, 50, 0});
+    panel.transform().SetLocalScale({2, 2, 1});
     ExpectRect(panelRect.screenRect(), {0, 150, 400, 600});
     ExpectRect(buttonRect.screenRect(), {400, 750, 100, 100});
 

@@ -95,7 +95,7 @@ TEST_F(PhysicsStepTest, ABodyMovesByItsVelocityEachStepUnlessKinematicOrInactive
 TEST_F(PhysicsStepTest, AForceInTheBodysOwnAxesTurnsWithItAndIsUsedUpByOneStep) {
     h.SetFrameTime(0.02f);
     GameObject& object = h.world().Create("Body");
-    object.transform().localRotation = Quaternion::Euler(0.0f, 0.0f, 90.0f);  // its right is the world's up
+    object.transform().SetLocalRotation(Quaternion::Euler(0.0f, 0.0f, 90.0f));  // its right is the world's up
     Rigidbody2D& body = object.AddComponent<Rigidbody2D>();
     body.mass = 2.0f;
     h.RunFrames(1);

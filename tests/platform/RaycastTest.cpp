@@ -31,7 +31,7 @@ constexpr int kFarLayer = 9;
 
 GameObject& At(World& w, const char* name, Vector3 position, int layer = 0) {
     GameObject& object = w.Create(name);
-    object.transform().localPosition = position;
+    object.transform().SetLocalPosition(position);
     object.layer = layer;
     return object;
 }
@@ -45,7 +45,7 @@ void Build2D(World& w) {
     At(w, "Mid", {6, 0, 0}).AddComponent<CircleCollider2D>();
     At(w, "Far", {9, 0, 0}, kFarLayer).AddComponent<BoxCollider2D>();
     GameObject& diamond = At(w, "Diamond", {0, -4, 0});
-    diamond.transform().localRotation = Quaternion::Euler(0, 0, 45);
+    diamond.transform().SetLocalRotation(Quaternion::Euler(0, 0, 45));
     diamond.AddComponent<BoxCollider2D>();
     At(w, "Cup", {0, 10, 0})
         .AddComponent<PolygonCollider2D>()
@@ -132,7 +132,7 @@ TEST(Raycast2D, SwitchedOffCollidersAreNotHitAndMovedOnesAreHitWhereTheyNowAre) 
     EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}).collider->gameObject().name, "Mid");
     near->GetComponent<BoxCollider2D>()->SetEnabled(true);
     GameObject::Find("Mid")->SetActive(false);
-    near->transform().localPosition = {7, 0, 0};
+    near->transform().SetLocalPosition({7, 0, 0});
     h.RunFrames(1);
     const RaycastHit2D hit = Physics2D::Raycast({0, 0}, {1, 0});
     ASSERT_TRUE(hit);
@@ -169,10 +169,10 @@ protected:
             At(w, "Shell", {0, 0, -10}).AddComponent<BoxCollider>().size = {4, 4, 4};
             At(w, "Side", {2, 3, 0}).AddComponent<BoxCollider>();
             GameObject& turned = At(w, "Turned", {-3, 0, 0});
-            turned.transform().localRotation = Quaternion::Euler(0, 45, 0);
+            turned.transform().SetLocalRotation(Quaternion::Euler(0, 45, 0));
             turned.AddComponent<BoxCollider>();
             GameObject& deep = At(w, "Deep", {-3, -3, 0});
-            deep.transform().localScale = {1, 1, 4};
+            deep.transform().SetLocalScale({1, 1, 4});
             deep.AddComponent<BoxCollider>();
         });
         ASSERT_TRUE(h.LoadScene("Touch"));
@@ -245,7 +245,7 @@ TEST_F(ScreenRays, OffCentreTurnedAndScaledBoxes) {
 
 TEST_F(ScreenRays, AMovedCameraCastsFromWhereItIs) {
     GameObject* camera = GameObject::Find("Main Camera");
-    camera->transform().localPosition = {2, 3, -20};
+    camera->transform().SetLocalPosition({2, 3, -20});
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(Camera::main()->ScreenPointToRay({540, 960, 0}), hit));
     EXPECT_EQ(NameOf(hit), "Side");
@@ -256,7 +256,7 @@ TEST_F(ScreenRays, ACopyOfALiveBoxIsHitWhereItIsAndLeavesTheOriginalAlone) {
     GameObject& button = At(h.world(), "Button", {-1, -4, 0});
     button.AddComponent<BoxCollider>();
     GameObject& copy = Instantiate(button);
-    copy.transform().localPosition = {1, -4, 0};
+    copy.transform().SetLocalPosition({1, -4, 0});
     RaycastHit hit;
     ASSERT_TRUE(Tap({1, -4, 0}, hit));
     EXPECT_EQ(NameOf(hit), "Button(Clone)");

@@ -42,7 +42,7 @@ protected:
         h_.SetFrameTime(kFrame);
         GameObject& camera = h_.world().Create("Main Camera");
         camera.tag = Name("MainCamera");
-        camera.transform().localPosition = {0.0f, 0.0f, -10.0f};
+        camera.transform().SetLocalPosition({0.0f, 0.0f, -10.0f});
         camera.AddComponent<Camera>();
     }
 
@@ -169,7 +169,7 @@ TEST_F(RenderingTest, NewParticlesStartAtTheEmitterInItsSimulationSpace) {
             s.playOnAwake = false;
             s.startSpeed = 3.0f;
             s.simulateInWorldSpace = c.world;
-            s.transform().localPosition = {1.0f, 2.0f, 0.0f};
+            s.transform().SetLocalPosition({1.0f, 2.0f, 0.0f});
             s.transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
         });
         system.Emit(1);
@@ -246,8 +246,8 @@ TEST_F(RenderingTest, ALineIsBoundedByItsPointsAndItsWidth) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameObject& object = h_.world().Create("Line");
-        object.transform().localPosition = {1.0f, 1.0f, 0.0f};
-        object.transform().localScale = {2.0f, 2.0f, 1.0f};
+        object.transform().SetLocalPosition({1.0f, 1.0f, 0.0f});
+        object.transform().SetLocalScale({2.0f, 2.0f, 1.0f});
         auto& line = object.AddComponent<LineRenderer>();
         line.useWorldSpace = c.world;
         line.startWidth = 0.5f;
@@ -289,7 +289,7 @@ TEST_F(RenderingTest, ALineIsSeenWhileAnyPartOfItIsInTheView) {
     line.SetEnabled(true);
     h_.RunFrames(1);
     // Points in world space stay put however the object moves.
-    object.transform().localPosition = {100.0f, 0.0f, 0.0f};
+    object.transform().SetLocalPosition({100.0f, 0.0f, 0.0f});
     h_.RunFrames(1);
     // In its own space, the line goes with the object.
     line.useWorldSpace = false;
@@ -299,13 +299,13 @@ TEST_F(RenderingTest, ALineIsSeenWhileAnyPartOfItIsInTheView) {
 
 TEST_F(RenderingTest, ASpriteIsSeenWhenItEntersTheViewAndUnseenWhenSwitchedOff) {
     GameObject& object = h_.world().Create("Goblin");
-    object.transform().localPosition = {0.0f, 7.0f, 0.0f};
+    object.transform().SetLocalPosition({0.0f, 7.0f, 0.0f});
     object.AddComponent<Watcher>(log_);
     auto& sprite = object.AddComponent<SpriteRenderer>();
     sprite.localSize = {1.0f, 2.0f};
     h_.RunFrames(1);
     EXPECT_TRUE(log_.empty());
-    object.transform().localPosition = {0.0f, 5.9f, 0.0f};  // its lower edge at 4.9
+    object.transform().SetLocalPosition({0.0f, 5.9f, 0.0f});  // its lower edge at 4.9
     h_.RunFrames(1);
     sprite.SetEnabled(false);
     h_.RunFrames(1);

@@ -54,18 +54,18 @@ class WorldAndLocal : public Transforms, public ::testing::WithParamInterface<Po
 TEST_P(WorldAndLocal, ConvertBothWaysThroughTheParent) {
     const PoseCase& c = GetParam();
     GameObject& parent = Make("Parent");
-    parent.transform().localPosition = c.parentPosition;
-    parent.transform().localRotation = Quaternion::Euler(0, 0, c.parentTurn);
-    parent.transform().localScale = c.parentScale;
+    parent.transform().SetLocalPosition(c.parentPosition);
+    parent.transform().SetLocalRotation(Quaternion::Euler(0, 0, c.parentTurn));
+    parent.transform().SetLocalScale(c.parentScale);
     Transform& child = Make("Child", &parent.transform()).transform();
-    child.localPosition = c.local;
+    child.SetLocalPosition(c.local);
 
     EXPECT_TRUE(Near(child.position(), c.world));
     EXPECT_TRUE(Near(parent.transform().TransformPoint(c.local), c.world));
     EXPECT_TRUE(Near(parent.transform().InverseTransformPoint(c.world), c.local));
     Transform& placed = Make("Placed", &parent.transform()).transform();
     placed.SetPosition(c.world);
-    EXPECT_TRUE(Near(placed.localPosition, c.local));
+    EXPECT_TRUE(Near(placed.localPosition(), c.local));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,11 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Transforms, RotationAndScaleComposeDownTheTree) {
     GameObject& parent = Make("Parent");
-    parent.transform().localRotation = Quaternion::Euler(0, 0, 90);
-    parent.transform().localScale = {2, 3, 1};
+    parent.transform().SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    parent.transform().SetLocalScale({2, 3, 1});
     Transform& child = Make("Child", &parent.transform()).transform();
-    child.localRotation = Quaternion::Euler(0, 0, 30);
-    child.localScale = {2, 1, 1};
+    child.SetLocalRotation(Quaternion::Euler(0, 0, 30));
+    child.SetLocalScale({2, 1, 1});
 
     EXPECT_NEAR(child.eulerAngles().z, 120.0f, 1e-3f);
     EXPECT_TRUE(Near(child.lossyScale(), {4, 3, 1}));
@@ -109,18 +109,18 @@ class Reparenting : public Transforms, public ::testing::WithParamInterface<Repa
 TEST_P(Reparenting, KeepsTheWorldPoseUnlessToldOtherwise) {
     const ReparentCase& c = GetParam();
     GameObject& parent = Make("Parent");
-    parent.transform().localPosition = {10, 0, 0};
-    parent.transform().localRotation = Quaternion::Euler(0, 0, 90);
-    parent.transform().localScale = {2, 2, 2};
+    parent.transform().SetLocalPosition({10, 0, 0});
+    parent.transform().SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    parent.transform().SetLocalScale({2, 2, 2});
     Transform& mover = Make("Mover").transform();
-    mover.localPosition = {1, 2, 0};
+    mover.SetLocalPosition({1, 2, 0});
 
     mover.SetParent(&parent.transform(), c.worldPositionStays);
     EXPECT_EQ(mover.parent(), &parent.transform());
-    EXPECT_TRUE(Near(mover.localPosition, c.local));
+    EXPECT_TRUE(Near(mover.localPosition(), c.local));
     EXPECT_TRUE(Near(mover.position(), c.world));
     EXPECT_NEAR(mover.localEulerAngles().z, c.localTurn, 1e-3f);
-    EXPECT_TRUE(Near(mover.localScale, c.localScale));
+    EXPECT_TRUE(Near(mover.localScale(), c.localScale));
 
     const Vector3 world = mover.position();
     mover.SetParent(nullptr);
@@ -151,12 +151,12 @@ class Translating : public Transforms, public ::testing::WithParamInterface<Tran
 TEST_P(Translating, MovesAlongOwnOrWorldAxes) {
     const TranslateCase& c = GetParam();
     GameObject& parent = Make("Parent");
-    parent.transform().localPosition = {3, 3, 0};
-    parent.transform().localRotation = Quaternion::Euler(0, 0, c.parentTurn);
-    parent.transform().localScale = {c.parentScale, c.parentScale, c.parentScale};
+    parent.transform().SetLocalPosition({3, 3, 0});
+    parent.transform().SetLocalRotation(Quaternion::Euler(0, 0, c.parentTurn));
+    parent.transform().SetLocalScale({c.parentScale, c.parentScale, c.parentScale});
     Transform& mover = Make("Mover", &parent.transform()).transform();
-    mover.localPosition = {1, 0, 0};
-    mover.localRotation = Quaternion::Euler(0, 0, c.ownTurn);
+    mover.SetLocalPosition({1, 0, 0});
+    mover.SetLocalRotation(Quaternion::Euler(0, 0, c.ownTurn));
     const Vector3 before = mover.position();
 
     mover.Translate(c.delta, c.space);

@@ -134,13 +134,13 @@ struct Pose {
 
 void Place(GameObject& object, const Pose& pose) {
     Transform& t = object.transform();
-    t.localPosition = {pose.position.x, pose.position.y, 0.0f};
-    t.localRotation = Quaternion::Euler(0.0f, 0.0f, pose.angle);
-    t.localScale = {pose.scale.x, pose.scale.y, 1.0f};
+    t.SetLocalPosition({pose.position.x, pose.position.y, 0.0f});
+    t.SetLocalRotation(Quaternion::Euler(0.0f, 0.0f, pose.angle));
+    t.SetLocalScale({pose.scale.x, pose.scale.y, 1.0f});
 }
 
 void MoveTo(GameObject& object, Vector2 position) {
-    object.transform().localPosition = {position.x, position.y, object.transform().localPosition.z};
+    object.transform().SetLocalPosition({position.x, position.y, object.transform().localPosition().z});
 }
 
 const Pose kFarAway{{50, 50}};
@@ -281,19 +281,19 @@ TEST_F(Triggers, ChildCollidersMoveTurnAndScaleWithTheirParent) {
     MoveTo(*ship, {3, 0});  // the gun is now at 5
     EXPECT_EQ(Frame(), Both("Enter", "Gun", "Target")) << "the parent has no collider and hears nothing";
 
-    ship->transform().localRotation = Quaternion::Euler(0, 0, 180);  // the gun swings to 1
+    ship->transform().SetLocalRotation(Quaternion::Euler(0, 0, 180));  // the gun swings to 1
     EXPECT_EQ(Frame(), Both("Exit", "Gun", "Target"));
 
-    ship->transform().localRotation = Quaternion::identity();
+    ship->transform().SetLocalRotation(Quaternion::identity());
     MoveTo(*ship, {1, 0});
-    ship->transform().localScale = {2, 2, 1};  // the gun sits at 1 + 2 * 2 = 5
+    ship->transform().SetLocalScale({2, 2, 1});  // the gun sits at 1 + 2 * 2 = 5
     EXPECT_EQ(Frame(), Both("Enter", "Gun", "Target"));
 
     // The gun at 4.25: scaled to 1 wide it still reaches the target's 4.7..5.3;
     // a box that kept its 0.5 would end at 4.5.
     MoveTo(*ship, {0.25f, 0});
     EXPECT_EQ(Frame(), Lines{});
-    ship->transform().localScale = {1, 1, 1};  // the gun sits at 2.25
+    ship->transform().SetLocalScale({1, 1, 1});  // the gun sits at 2.25
     EXPECT_EQ(Frame(), Both("Exit", "Gun", "Target"));
 }
 
@@ -307,7 +307,7 @@ TEST_F(Triggers, APolygonScaledUpFromNothingTouchesOnceItReaches) {
     // Through the sizes where Box2D would weld the pieces' corners.
     Lines heard;
     for (float scale = 0.0f; scale <= 1.0f; scale += scale < 0.02f ? 0.0005f : 0.05f) {
-        cup->transform().localScale = {scale, scale, 1};
+        cup->transform().SetLocalScale({scale, scale, 1});
         const Lines lines = Frame();
         heard.insert(heard.end(), lines.begin(), lines.end());
     }

@@ -84,7 +84,7 @@ TEST_F(TweenTest, ALinearMoveIsHalfWayAtHalfTimeAndEndsOnTheTarget) {
 TEST_F(TweenTest, TheEaseShapesTheWay) {
     for (const EaseType ease : {EaseType::EaseInQuad, EaseType::EaseOutExpo, EaseType::EaseInOutBack}) {
         SCOPED_TRACE(static_cast<int>(ease));
-        object_.transform().localPosition = {};
+        object_.transform().SetLocalPosition({});
         Tween::MoveTo(object_, {.x = 4.0f, .time = 1.0f, .easeType = ease});
         EXPECT_NEAR(XAfter(16), Evaluate(ease, 0.0f, 4.0f, 0.25f), kTolerance);
         EXPECT_FLOAT_EQ(XAfter(48), 4.0f);
@@ -100,9 +100,9 @@ TEST_F(TweenTest, EveryKindEndsWhereItShould) {
         bool angles = false;
     };
     const auto position = [](const Transform& t) { return t.position(); };
-    const auto local = [](const Transform& t) { return t.localPosition; };
+    const auto local = [](const Transform& t) { return t.localPosition(); };
     const auto euler = [](const Transform& t) { return t.localEulerAngles(); };
-    const auto scale = [](const Transform& t) { return t.localScale; };
+    const auto scale = [](const Transform& t) { return t.localScale(); };
     // The object starts at local (1, 2, 3) under a parent at (10, 0, 0), turned
     // 30 degrees about z, at scale (2, 2, 2). Only the axes given change.
     const std::vector<Case> cases = {
@@ -118,13 +118,13 @@ TEST_F(TweenTest, EveryKindEndsWhereItShould) {
         {"scale from", [](GameObject& o) { Tween::ScaleFrom(o, {.x = 0.0f}); }, scale, {2, 2, 2}},
     };
     GameObject& parent = h_.world().Create("Holder");
-    parent.transform().localPosition = {10.0f, 0.0f, 0.0f};
+    parent.transform().SetLocalPosition({10.0f, 0.0f, 0.0f});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameObject& o = h_.world().Create("Tweened", &parent.transform());
-        o.transform().localPosition = {1.0f, 2.0f, 3.0f};
+        o.transform().SetLocalPosition({1.0f, 2.0f, 3.0f});
         o.transform().SetLocalEulerAngles({0.0f, 0.0f, 30.0f});
-        o.transform().localScale = {2.0f, 2.0f, 2.0f};
+        o.transform().SetLocalScale({2.0f, 2.0f, 2.0f});
         c.launch(o);
         h_.RunFrames(64);
         if (c.angles) {
@@ -137,7 +137,7 @@ TEST_F(TweenTest, EveryKindEndsWhereItShould) {
 }
 
 TEST_F(TweenTest, AFromTweenJumpsAtOnceAndComesBackAfterItsDelay) {
-    object_.transform().localPosition = {3.0f, 1.0f, 7.0f};
+    object_.transform().SetLocalPosition({3.0f, 1.0f, 7.0f});
     Tween::MoveFrom(object_, {.x = 0.0f, .y = 5.0f, .time = 1.0f, .delay = 0.5f, .easeType = EaseType::Linear});
     ExpectNear(object_.transform().position(), {0.0f, 5.0f, 7.0f});
     h_.RunFrames(32);
@@ -151,7 +151,7 @@ TEST_F(TweenTest, AFromTweenJumpsAtOnceAndComesBackAfterItsDelay) {
 TEST_F(TweenTest, ADelayedTweenStartsFromWhereTheObjectIsWhenTheDelayEnds) {
     Tween::MoveTo(object_, {.x = 4.0f, .time = 1.0f, .delay = 0.5f, .easeType = EaseType::Linear});
     EXPECT_FLOAT_EQ(XAfter(16), 0.0f);
-    object_.transform().localPosition = {2.0f, 0.0f, 0.0f};
+    object_.transform().SetLocalPosition({2.0f, 0.0f, 0.0f});
     EXPECT_FLOAT_EQ(XAfter(16), 2.0f);
     EXPECT_FLOAT_EQ(XAfter(32), 3.0f);
     EXPECT_FLOAT_EQ(XAfter(32), 4.0f);
@@ -181,7 +181,7 @@ TEST_F(TweenTest, ZeroDurationJumpsToTheEnd) {
     for (const LoopType loop : {LoopType::None, LoopType::Loop, LoopType::PingPong}) {
         SCOPED_TRACE(static_cast<int>(loop));
         log_.clear();
-        object_.transform().localPosition = {};
+        object_.transform().SetLocalPosition({});
         Tween::MoveTo(object_, {.x = 4.0f, .time = 0.0f, .loopType = loop, .oncomplete = "Done"});
         EXPECT_FLOAT_EQ(XAfter(1), 4.0f);
         EXPECT_EQ(Tween::Count(object_), 0);
@@ -309,7 +309,7 @@ TEST_F(TweenTest, ANewTweenReplacesARunningOneOfTheSameKind) {
     // The first move takes its 33rd step, then gives way: x stays where that left it.
     h_.RunFrames(64);
     ExpectNear(object_.transform().position(), {2.0625f, 4.0f, 0.0f});
-    ExpectNear(object_.transform().localScale, {3.0f, 1.0f, 1.0f});
+    ExpectNear(object_.transform().localScale(), {3.0f, 1.0f, 1.0f});
 }
 
 TEST_F(TweenTest, TheSameTweenAskedForEveryFrameRunsOnce) {

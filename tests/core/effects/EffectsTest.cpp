@@ -66,7 +66,7 @@ protected:
 
     GameObject& Create(const char* name, Vector3 at = {}, platform::Transform* parent = nullptr) {
         GameObject& object = h.world().Create(name, parent);
-        object.transform().localPosition = at;
+        object.transform().SetLocalPosition(at);
         return object;
     }
 
@@ -120,7 +120,7 @@ TEST_F(EffectsTest, AStreamBendsWhenItsTargetMoves) {
     h.RunFrames(1);
     EXPECT_FLOAT_EQ(system.startLifetime, 2.0f);
     h.RunFrames(10);
-    target.transform().localPosition = {0.0f, 10.0f, 0.0f};
+    target.transform().SetLocalPosition({0.0f, 10.0f, 0.0f});
     h.RunFrames(2);
     for (const platform::Particle& p : system.particles()) {
         if (p.remainingLifetime < p.startLifetime - kFrame * 1.5f) ExpectNear(p.velocity, Vector3{0.0f, 5.0f, 0.0f});
@@ -332,9 +332,9 @@ TEST_F(EffectsTest, TheCurveFollowsItsEndFromFixedStartAndMiddle) {
     ExpectNear(line->GetPosition(0), {0, 0, 0});
     ExpectNear(line->GetPosition(19), {4, 0, 0});
 
-    start.transform().localPosition = {-5.0f, 0.0f, 0.0f};
-    middle.transform().localPosition = {-5.0f, -5.0f, 0.0f};
-    end.transform().localPosition = {4.0f, 6.0f, 0.0f};
+    start.transform().SetLocalPosition({-5.0f, 0.0f, 0.0f});
+    middle.transform().SetLocalPosition({-5.0f, -5.0f, 0.0f});
+    end.transform().SetLocalPosition({4.0f, 6.0f, 0.0f});
     h.RunFrames(1);
     ExpectNear(line->GetPosition(0), {0, 0, 0});
     ExpectNear(line->GetPosition(19), {4, 6, 0});
@@ -374,7 +374,7 @@ TEST_F(EffectsTest, ACurveTakesTwoToTwentyPointsAndItsMarkerVisitsOnlyThose) {
         local.SetFrameTime(kFrame);
         auto make = [&](const char* name, Vector3 at) -> GameObject& {
             GameObject& object = local.world().Create(name);
-            object.transform().localPosition = at;
+            object.transform().SetLocalPosition(at);
             return object;
         };
         GameObject& marker = make("Raketa", {50.0f, 50.0f, 0.0f});
@@ -413,7 +413,7 @@ TEST_F(EffectsTest, AMissileTurnsItsVelocityAtItsRateKeepingItsSpeedInTheScreenP
     EXPECT_NEAR(missile.range, 1000.0f - 10 * 5.0f * 0.02f, 1e-3f);
 
     // A target out of the screen plane pulls it no deeper.
-    target.transform().localPosition = {0.0f, 100.0f, 50.0f};
+    target.transform().SetLocalPosition({0.0f, 100.0f, 50.0f});
     h.RunFrames(5);
     EXPECT_EQ(body.velocity.z, 0.0f);
     EXPECT_EQ(object.transform().position().z, 0.0f);

@@ -45,7 +45,7 @@ void BuildStarScene(World& world) {
     content::BuildCameraRig(world);
     GameObject& plane = world.Create("TovikPlaneGameplayHOLDER");
     plane.layer = content::LayerIndex(content::kLayerPlayer);
-    plane.transform().localPosition = {0.0f, -8.0f, 0.0f};
+    plane.transform().SetLocalPosition({0.0f, -8.0f, 0.0f});
     plane.AddComponent<TovikPlane>();
     plane.AddComponent<platform::BoxCollider2D>().SetSize({1.4f, 1.2f});
     world.Create("TovikPlaneAnimationHolder", &plane.transform());

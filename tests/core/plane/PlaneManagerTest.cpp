@@ -569,10 +569,10 @@ TEST_F(PlaneManagerTest, ParallelControlMovesByTheDragScaledToTheScreenHeight) {
     gw::GameManager::canMove = false;
     ASSERT_EQ(PlaneManager::controlType, gw::ControlType::Parallel);
     h.Press(300.0f, 300.0f);
-    const Vector3 before = controller.transform().localPosition;
+    const Vector3 before = controller.transform().localPosition();
     // A tenth of the screen height up and to the right.
     h.Move(300.0f + 192.0f, 300.0f + 192.0f);
-    const Vector3 after = controller.transform().localPosition;
+    const Vector3 after = controller.transform().localPosition();
     EXPECT_NEAR(after.x - before.x, 0.97f * 4.5f, 1e-4f);
     EXPECT_NEAR(after.y - before.y, 4.5f, 1e-4f);
 

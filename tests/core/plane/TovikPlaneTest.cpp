@@ -244,7 +244,7 @@ protected:
         GameObject& object = h.world().Create(name);
         object.layer = layer;
         object.tag = tag;
-        object.transform().localPosition = at;
+        object.transform().SetLocalPosition(at);
         object.AddComponent<platform::BoxCollider2D>();
         if (carried) object.AddComponent<gw::EnemyDamage>().damage = *carried;
         return object;
@@ -373,7 +373,7 @@ TEST_F(TovikPlaneTest, HitsByLayerAndTagWithArmorFirst) {
 TEST_F(TovikPlaneTest, RocketDiesOnThePlaneStopsSteeringAndNeverExplodesByItself) {
     Load({.healthLvl = 1, .armorLvl = 1});
     GameObject& rocket = h.world().Create("HommingRocket");
-    rocket.transform().localPosition = {0.0f, 20.0f, 0.0f};  // out of the plane's reach for now
+    rocket.transform().SetLocalPosition({0.0f, 20.0f, 0.0f});  // out of the plane's reach for now
     auto& death = rocket.AddComponent<platform::Animation>();
     death.playAutomatically = false;
     death.AddClip(std::make_shared<platform::AnimationClip>(gw::Homming::kDeathClip, 0.5f));
@@ -385,7 +385,7 @@ TEST_F(TovikPlaneTest, RocketDiesOnThePlaneStopsSteeringAndNeverExplodesByItself
     homing.StartRoutine(gw::Homming::kAutoDestruct);  // as the rocket's clip starts it
     h.Run(1.0f);
 
-    rocket.transform().localPosition = {};  // the hit, 1 s into the countdown
+    rocket.transform().SetLocalPosition({});  // the hit, 1 s into the countdown
     h.RunFrames(1);
     EXPECT_TRUE(death.IsPlaying(gw::Homming::kDeathClip));
     EXPECT_FALSE(homing.enabled()) << "it no longer steers at the plane";
@@ -455,7 +455,7 @@ TEST_F(TovikPlaneTest, AnEnemyThatRamsThePlaneDiesShieldOrNot) {
         auto& enemy = goblin.AddComponent<gw::Enemy>();
         h.RunFrames(1);
         enemy.health = c.enemyHealth;
-        goblin.transform().localPosition = {};
+        goblin.transform().SetLocalPosition({});
         h.RunFrames(1);
 
         EXPECT_EQ(TovikPlane::health, c.health);

@@ -262,14 +262,14 @@ TEST_F(ScreenSwitchTest, BackKeyTakesTheExplanationOutThenLeavesTheHangar) {
     EXPECT_EQ(MenuManager::popupType, gw::MenuPopup::Explanation);
     h().Run(0.5f);
     GameObject& popUp = Object("ShopMenu/ExplanationPopUp/AnimationHolder");
-    EXPECT_FLOAT_EQ(popUp.transform().localPosition.y, 0.0f);  // in view
+    EXPECT_FLOAT_EQ(popUp.transform().localPosition().y, 0.0f);  // in view
 
     h().Back();
     const platform::AnimationState& arrival = (*popUp.GetComponent<platform::Animation>())[gw::Shop::kExplanationClip];
     EXPECT_LT(arrival.speed, 0.0f);
     EXPECT_EQ(MenuManager::popupType, gw::MenuPopup::OtherPanel);
     h().Run(0.5f);
-    EXPECT_LT(popUp.transform().localPosition.y, -1000.0f);  // out below the screen
+    EXPECT_LT(popUp.transform().localPosition().y, -1000.0f);  // out below the screen
     EXPECT_EQ(Menus().CurrentMenu.Get(), &Panel("ShopMenu"));
 
     h().Back();

@@ -46,10 +46,10 @@ TEST_F(ShotTest, AMainShotWaitsUntilItsGunFiresAndTakesOffOnTheNextFrame) {
     PlaneManager& controller = Ready();
     GameObject& shot = ShotOf(controller.bulletPool.Get(), controller.bulletIndex % 6);
     auto& bullet = *shot.GetComponent<Bullet>();
-    const Vector3 waiting = shot.transform().localPosition;
+    const Vector3 waiting = shot.transform().localPosition();
     EXPECT_FLOAT_EQ(waiting.x, -35.0f);
     h.RunFrames(3);
-    EXPECT_FLOAT_EQ(shot.transform().localPosition.x, waiting.x) << "a waiting shot stays put";
+    EXPECT_FLOAT_EQ(shot.transform().localPosition().x, waiting.x) << "a waiting shot stays put";
 
     controller.fireRateCounter = controller.fireRate;
     controller.isShooting = true;
@@ -57,7 +57,7 @@ TEST_F(ShotTest, AMainShotWaitsUntilItsGunFiresAndTakesOffOnTheNextFrame) {
     controller.isShooting = false;
     EXPECT_TRUE(bullet.initialized);
     EXPECT_TRUE(bullet.available);
-    EXPECT_FLOAT_EQ(shot.transform().localPosition.x, waiting.x) << "fired this frame, off on the next";
+    EXPECT_FLOAT_EQ(shot.transform().localPosition().x, waiting.x) << "fired this frame, off on the next";
 
     const Vector3 from = controller.firePosition->transform().position();
     h.RunFrames(1);
@@ -87,8 +87,8 @@ TEST_F(ShotTest, AMainShotThatHitsFliesOnAndComesBackWholeAboveThePlayArea) {
     }
     ASSERT_TRUE(bullet.available);
     EXPECT_GT(y + 70.0f * kFrame, controller.boundUp);
-    EXPECT_FLOAT_EQ(shot.transform().localPosition.x, Bullet::kWaitingPlace.x);
-    EXPECT_FLOAT_EQ(shot.transform().localPosition.y, Bullet::kWaitingPlace.y);
+    EXPECT_FLOAT_EQ(shot.transform().localPosition().x, Bullet::kWaitingPlace.x);
+    EXPECT_FLOAT_EQ(shot.transform().localPosition().y, Bullet::kWaitingPlace.y);
     EXPECT_TRUE(PartOf(shot, 0).activeSelf());
     EXPECT_TRUE(PartOf(shot, 1).activeSelf());
 }
@@ -141,9 +141,9 @@ TEST_F(ShotTest, ASidePairFromTheLeftEdgeComesBackOnlyOnceTheRightShotHasLeftToo
     ASSERT_TRUE(pair.available);
     EXPECT_TRUE(leftOut);
     EXPECT_TRUE(aboveTop) << "long past the top of the play area";
-    EXPECT_FLOAT_EQ(shot.transform().localPosition.x, -35.0f);
-    EXPECT_FLOAT_EQ(pair.leftBulletHolder->transform().localPosition.x, -0.5f);
-    EXPECT_FLOAT_EQ(pair.rightBulletHolder->transform().localPosition.x, 0.5f);
+    EXPECT_FLOAT_EQ(shot.transform().localPosition().x, -35.0f);
+    EXPECT_FLOAT_EQ(pair.leftBulletHolder->transform().localPosition().x, -0.5f);
+    EXPECT_FLOAT_EQ(pair.rightBulletHolder->transform().localPosition().x, 0.5f);
     EXPECT_TRUE(PartOf(shot, 1).activeSelf());
 }
 

@@ -75,7 +75,7 @@ protected:
         GameObject& shot = w.Create(name, nullptr);
         shot.tag = tag;
         shot.layer = content::LayerIndex(layer);
-        shot.transform().localPosition = at;
+        shot.transform().SetLocalPosition(at);
         shot.AddComponent<platform::CircleCollider2D>().SetRadius(0.3f);
         shot.AddComponent<ShotProbe>();
         return shot;
@@ -133,7 +133,7 @@ TEST_F(SuperWeaponsTest, BladesSpreadOrbitAndRetract) {
     EXPECT_TRUE(blades.rotationActive);
     EXPECT_EQ(blades.NumberOfChildren, 4);
     for (std::size_t i = 0; i < 4; ++i) {
-        ExpectNear(scene.children[i]->transform().localPosition, kSpreadOut[i], 0.01f, "blade " + std::to_string(i));
+        ExpectNear(scene.children[i]->transform().localPosition(), kSpreadOut[i], 0.01f, "blade " + std::to_string(i));
     }
 
     // 90 degrees a second about the weapon's own centre.
@@ -149,7 +149,7 @@ TEST_F(SuperWeaponsTest, BladesSpreadOrbitAndRetract) {
     EXPECT_FALSE(blades.rotationActive);
     h.Run(1.1f);
     for (std::size_t i = 0; i < 4; ++i) {
-        ExpectNear(scene.children[i]->transform().localPosition, {}, 0.02f, "blade " + std::to_string(i));
+        ExpectNear(scene.children[i]->transform().localPosition(), {}, 0.02f, "blade " + std::to_string(i));
     }
 }
 
@@ -195,7 +195,7 @@ TEST_F(SuperWeaponsTest, BladesWithTwoChildrenSpreadThoseTwo) {
     EXPECT_EQ(scene.blades->NumberOfChildren, 2);
     EXPECT_TRUE(scene.blades->rotationActive);
     for (std::size_t i = 0; i < 2; ++i) {
-        ExpectNear(scene.children[i]->transform().localPosition, kSpreadOut[i], 0.01f, "blade " + std::to_string(i));
+        ExpectNear(scene.children[i]->transform().localPosition(), kSpreadOut[i], 0.01f, "blade " + std::to_string(i));
     }
 }
 
@@ -312,7 +312,7 @@ TEST_P(MaceCollider, ComesBackAfterOneSecond) {
     auto* collider = mace->GetComponent<platform::Collider2D>();
     ASSERT_FALSE(collider->enabled());
     // The mace swings on, out of reach.
-    mace->transform().localPosition = {10.0f, 0.0f, 0.0f};
+    mace->transform().SetLocalPosition({10.0f, 0.0f, 0.0f});
     switch (GetParam()) {
         case Leaves::Stays: break;
         case Leaves::SwitchedOff: scene.weapon->SetActive(false); break;
@@ -385,7 +385,7 @@ LaserScene BuildLaser(World& w, bool enemyTagged, bool withEnemyComponent = true
     // Part of the plane in the beam's way (the shield, say).
     GameObject& part = w.Create("PlanePart", &plane.transform());
     part.layer = content::LayerIndex(content::kLayerPlayer);
-    part.transform().localPosition = {0.0f, 2.0f, 0.0f};
+    part.transform().SetLocalPosition({0.0f, 2.0f, 0.0f});
     part.AddComponent<platform::BoxCollider2D>().SetSize({2.0f, 1.0f});
     plane.AddComponent<gw::PlaneManager>();
 
@@ -393,7 +393,7 @@ LaserScene BuildLaser(World& w, bool enemyTagged, bool withEnemyComponent = true
     target.tag = enemyTagged ? gw::kTagEnemy : "Untagged";
     target.layer = content::LayerIndex(content::kLayerEnemyPlane);
     // Within reach: without a play area the ray ends 5 above the beam.
-    target.transform().localPosition = {0.0f, 4.0f, 0.0f};
+    target.transform().SetLocalPosition({0.0f, 4.0f, 0.0f});
     target.AddComponent<platform::BoxCollider2D>().SetSize({2.0f, 2.0f});
     if (withEnemyComponent) scene.enemy = &target.AddComponent<gw::Enemy>();
     scene.other = &target;
