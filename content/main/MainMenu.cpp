@@ -31,9 +31,9 @@ constexpr std::string_view kMenuButtons = "MainMenuButtons";
 constexpr std::string_view kOffMarkSprite = "OffMark";
 
 constexpr std::array<Placement, 3> kMainMenuLayout{{
-    FromTop("Logo", 0.0f, 420.0f, 800.0f, 220.0f),
-    Centred("ButtonSettings", -280.0f, -320.0f, 240.0f, 140.0f),
-    Centred("ButtonMoreGames", 280.0f, -320.0f, 240.0f, 140.0f),
+    FromTop("Logo", 0.0f, 60.0f, 800.0f, 160.0f),
+    Centred("ButtonSettings", -200.0f, -540.0f, 320.0f, 130.0f),
+    Centred("ButtonMoreGames", 200.0f, -540.0f, 320.0f, 130.0f),
 }};
 constexpr std::array<Placement, 9> kSettingsLayout{{
     FromTop("Header", 0.0f, 24.0f, 700.0f, 120.0f),

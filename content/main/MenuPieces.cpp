@@ -27,8 +27,7 @@ Animation& AddRewardPanelHolder(Transform& parent, std::string_view path) {
     animation.playAutomatically = false;
     animation.AddClip(Slide(gw::DailyRewards::kArrivalClip, kMenuOffScreenY, 0.0f));
     animation.AddClip(Slide(gw::DailyRewards::kDepartingClip, 0.0f, kMenuOffScreenY));
-    const platform::Vector3 placed = animation.transform().localPosition();
-    animation.transform().SetLocalPosition({placed.x, kMenuOffScreenY, placed.z});
+    animation.transform().SetLocalPosition({0.0f, kMenuOffScreenY, 0.0f});
     return animation;
 }
 

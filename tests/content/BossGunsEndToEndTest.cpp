@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Transform.h"
 #include "tests/content/BossFight.h"
 #include "tests/core/PlaneStage.h"
 
@@ -33,6 +35,9 @@ constexpr float kFastScroll = 16.0f;
 struct FamilyFight {
     int stage;
     const char* family;
+    // The intact looks of its two wings, below the boss, which the last wing
+    // part of each side takes down.
+    std::array<const char*, 2> wings;
 };
 
 void PrintTo(const FamilyFight& c, std::ostream* os) { *os << c.family << " at stage " << c.stage; }
@@ -74,6 +79,11 @@ TEST_P(BossGunsEndToEnd, ThePlanesGunsClearTheFirstTwoWavesUnderTheBossesFire) {
     ASSERT_TRUE(h.RunUntil([&builder] { return builder.bossSummoned(); }, 120.0f));
     ASSERT_TRUE(h.RunUntil([] { return Boss()->openWave == 1; }, 30.0f));
 
+    for (const char* wing : GetParam().wings) {
+        ASSERT_NE(builder.currentBoss->transform().Find(wing), nullptr) << wing;
+        EXPECT_TRUE(builder.currentBoss->transform().Find(wing)->gameObject().activeSelf()) << wing;
+    }
+
     // Part after part, the one furthest to the left of those that can be hit.
     const int before = TovikPlane::health;
     bool shotAt = false;
@@ -95,6 +105,9 @@ TEST_P(BossGunsEndToEnd, ThePlanesGunsClearTheFirstTwoWavesUnderTheBossesFire) {
         150.0f))
         << "waves open: " << Boss()->openWave;
     EXPECT_FALSE(Boss()->dying) << "the main gun still stands";
+    for (const char* wing : GetParam().wings) {
+        EXPECT_FALSE(builder.currentBoss->transform().Find(wing)->gameObject().activeSelf()) << wing << " shows its damage";
+    }
     EXPECT_TRUE(shotAt) << "the boss's turrets hit the plane on the way";
     EXPECT_GE(biggestHit, 100) << "and its beams";
     EXPECT_GT(TovikPlane::score, 0);
@@ -102,7 +115,15 @@ TEST_P(BossGunsEndToEnd, ThePlanesGunsClearTheFirstTwoWavesUnderTheBossesFire) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFamily, BossGunsEndToEnd,
-                         ::testing::Values(FamilyFight{1, "Plane"}, FamilyFight{2, "Ship"}, FamilyFight{3, "Tank"}),
+                         ::testing::Values(FamilyFight{1, "Plane",
+                                                       {"AnimationHolder/PlaneWingLeftHolder/PlaneWing",
+                                                        "AnimationHolder/PlaneWingRightHolder/PlaneWing"}},
+                                           FamilyFight{2, "Ship",
+                                                       {"AnimationHolder/LeftWingHolder/Normal",
+                                                        "AnimationHolder/RightWingHolder/Normal"}},
+                                           FamilyFight{3, "Tank",
+                                                       {"AnimationHolder/WingLefttHolder/Normal",
+                                                        "AnimationHolder/WingRightHolder/Normal"}}),
                          [](const auto& test) { return std::string(test.param.family); });
 
 }  // namespace
