@@ -24,7 +24,11 @@ public:
         return (std::uint64_t{a} << 32) | b;
     }
 
+    static constexpr std::uint32_t npos = 0xFFFFFFFFu;
+
     bool Contains(std::uint32_t a, std::uint32_t b) const { return Lookup(Key(a, b)) != kEmpty; }
+    // Where the pair sits in pairs(), or npos.
+    std::uint32_t PositionOf(std::uint32_t a, std::uint32_t b) const { return Lookup(Key(a, b)); }
 
     // False when the pair was already there.
     bool Insert(std::uint32_t a, std::uint32_t b) {
@@ -63,7 +67,7 @@ public:
     }
 
 private:
-    static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+    static constexpr std::uint32_t kEmpty = npos;
     struct Slot {
         std::uint64_t key = 0;
         std::uint32_t position = kEmpty;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
@@ -43,6 +44,8 @@ Physics2DWorld::Physics2DWorld(const LayerTable& layers) : layers_(layers) {
     moved_.reserve(256);
     queries_.reserve(256);
     candidates_.reserve(64);
+    departed_.reserve(64);
+    toCheck_.reserve(1024);
 }
 
 Physics2DWorld::~Physics2DWorld() = default;
@@ -69,6 +72,7 @@ void Physics2DWorld::Register(Collider2D& collider) {
     body.object = &collider.gameObject();
     body.colliderId = collider.id();
     body.touching = 0;
+    body.posed = false;
     Sync(index);
     CreateProxy(body, index);
     body.active = true;
@@ -122,7 +126,14 @@ void Physics2DWorld::EndContactsOf(std::uint32_t index) {
 bool Physics2DWorld::Sync(std::uint32_t index) {
     Body& body = bodies_[index];
     const Transform& transform = body.object->transform();
+    // Nothing to look at when neither the pose nor the shape changed.
+    if (body.posed && body.poseVersion == transform.poseVersion() &&
+        body.builtVersion == body.collider->geometryVersion()) {
+        return false;
+    }
     const Vector3 position = transform.position();
+    body.poseVersion = transform.poseVersion();  // read after the position: working it out leaves the version
+    body.posed = true;
     const Quaternion rotation = transform.rotation();
     float angle = body.angle;
     // Most colliders keep their heading: no arc tangent for them.
@@ -247,6 +258,10 @@ void Physics2DWorld::DestroyProxy(Body& body) {
     tree_.DestroyProxy(body.proxy);
     body.proxy = -1;
     body.query = false;
+    if (!body.departed) {
+        body.departed = true;
+        departed_.push_back(static_cast<std::uint32_t>(&body - bodies_.data()));
+    }
 }
 
 // ---------------------------------------------------------------- contacts
@@ -296,8 +311,44 @@ void Physics2DWorld::FindNeighbours(std::uint32_t index) {
     tree_.Query(&query, tree_.GetFatAABB(body.proxy));
     for (const std::uint32_t other : candidates_) {
         if (other == index || bodies_[other].object == body.object) continue;
-        neighbours_.Insert(index, other);
+        AddNeighbours(index, other);
     }
+}
+
+void Physics2DWorld::AddNeighbours(std::uint32_t a, std::uint32_t b) {
+    if (!neighbours_.Insert(a, b)) return;
+    bodies_[a].near.push_back(b);
+    bodies_[b].near.push_back(a);
+}
+
+void Physics2DWorld::RemoveNeighboursAt(std::size_t position) {
+    const ContactPairs::Pair pair = neighbours_.pairs()[position];
+    auto drop = [](std::vector<std::uint32_t>& list, std::uint32_t other) {
+        const auto it = std::find(list.begin(), list.end(), other);
+        *it = list.back();
+        list.pop_back();
+    };
+    drop(bodies_[pair.a].near, pair.b);
+    drop(bodies_[pair.b].near, pair.a);
+    neighbours_.RemoveAt(position);
+}
+
+// The positions in neighbours_ of every pair with a side that moved or lost
+// its proxy, highest first: the order a walk down the whole list would meet
+// them in, so the calls come out in the same order as from that walk.
+void Physics2DWorld::CollectPairsToCheck() {
+    toCheck_.clear();
+    auto collect = [this](std::uint32_t index) {
+        for (const std::uint32_t other : bodies_[index].near) toCheck_.push_back(neighbours_.PositionOf(index, other));
+    };
+    for (const std::uint32_t index : moved_) collect(index);
+    for (const std::uint32_t index : departed_) {
+        bodies_[index].departed = false;
+        collect(index);
+    }
+    departed_.clear();
+    std::sort(toCheck_.begin(), toCheck_.end(), std::greater<>());
+    toCheck_.erase(std::unique(toCheck_.begin(), toCheck_.end()), toCheck_.end());
 }
 
 void Physics2DWorld::UpdateContacts() {
@@ -318,7 +369,10 @@ void Physics2DWorld::UpdateContacts() {
     for (const std::uint32_t index : queries_) FindNeighbours(index);
     // Every pair with a side that moved is looked at again; ends go out
     // before enters, so a side hears what it left before what it reached.
-    for (std::size_t p = neighbours_.size(); p-- > 0;) {
+    // Dropping a pair moves the last one into its place: one already looked
+    // at, as the walk goes from the end.
+    CollectPairsToCheck();
+    for (const std::uint32_t p : toCheck_) {
         const ContactPairs::Pair pair = neighbours_.pairs()[p];
         Body& a = bodies_[pair.a];
         Body& b = bodies_[pair.b];
@@ -326,7 +380,7 @@ void Physics2DWorld::UpdateContacts() {
         const bool gone = a.proxy < 0 || b.proxy < 0;
         if (!gone && !a.moved && !b.moved) continue;
         const bool near = !gone && AabbOverlap(tree_.GetFatAABB(a.proxy), tree_.GetFatAABB(b.proxy));
-        if (!near) neighbours_.RemoveAt(p);
+        if (!near) RemoveNeighboursAt(p);
         const bool touching = near && MayTouch(a, b) && Overlap(a, b);
         const bool wasTouching = (a.touching > 0 && b.touching > 0) && pairs_.Contains(pair.a, pair.b);
         if (touching == wasTouching) continue;

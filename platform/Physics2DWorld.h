@@ -26,8 +26,10 @@ class GameObject;
 // calls, are ours. Each collider is one proxy in the tree, its box fattened
 // the way Box2D does; the pairs whose fattened boxes overlap are kept from
 // frame to frame, and the tree is asked again only about a collider whose box
-// had to be moved in it. Only pairs with a side that moved are tested again,
-// so a mostly still scene costs little.
+// had to be moved in it. A collider whose transform reports no change of pose
+// is not looked at again, and only the pairs with a side that moved are
+// tested again (each collider lists its pairs), so a mostly still scene costs
+// little however many neighbours the still colliders have.
 class Physics2DWorld {
 public:
     explicit Physics2DWorld(const LayerTable& layers);
@@ -76,10 +78,17 @@ private:
         float angle = 0.0f;
         Vector3 scale{};
         std::uint32_t builtVersion = 0;
+        // The transform's pose version at the last look; `posed` is false
+        // until the first look after joining.
+        std::uint32_t poseVersion = 0;
+        bool posed = false;
+        // The other sides of this collider's neighbour pairs, in no order.
+        std::vector<std::uint32_t> near;
         int touching = 0;
         bool active = false;
         bool moved = false;
         bool query = false;  // its proxy was placed anew: ask the tree what it overlaps
+        bool departed = false;  // lost its proxy since the last update: listed in departed_
     };
     struct Event {
         std::uint32_t a;
@@ -96,6 +105,9 @@ private:
     bool MayTouch(const Body& a, const Body& b) const;
     bool Overlap(const Body& a, const Body& b) const;
     void FindNeighbours(std::uint32_t index);
+    void AddNeighbours(std::uint32_t a, std::uint32_t b);
+    void RemoveNeighboursAt(std::size_t position);
+    void CollectPairsToCheck();
     void Dispatch();
     void Deliver(GameObject& receiver, Collider2D& other, bool enter) const;
     void EndContactsOf(std::uint32_t index);
@@ -112,6 +124,8 @@ private:
     std::vector<std::uint32_t> moved_;
     std::vector<std::uint32_t> queries_;
     std::vector<std::uint32_t> candidates_;
+    std::vector<std::uint32_t> departed_;  // bodies whose proxy went: their pairs are dropped
+    std::vector<std::uint32_t> toCheck_;   // positions in neighbours_ with a side that moved or went
     bool dispatching_ = false;
 
     friend struct TreeQuery;

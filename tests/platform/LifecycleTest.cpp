@@ -348,6 +348,53 @@ TEST_F(Lifecycle, RefsToADestroyedObjectStayEmptyWhenItsSlotIsReused) {
     EXPECT_FALSE(oldRef == reuser);
 }
 
+// The update list is kept from frame to frame; switching objects and
+// components off and on again, in any order, must leave the hierarchy's order.
+TEST_F(Lifecycle, SwitchingObjectsOffAndOnAgainLeavesTheUpdateOrder) {
+    World& w = h.world();
+    GameObject& a = Probed(w, log, "A");
+    GameObject& b = Probed(w, log, "B");
+    GameObject& b1 = Probed(w, log, "B1", &b.transform());
+    GameObject& b2 = Probed(w, log, "B2", &b.transform());
+    GameObject& c = Probed(w, log, "C");
+    Probed(w, log, "C1", &c.transform());
+    const Lines all{"A", "B", "B1", "B2", "C", "C1"};
+    h.RunFrames(1);
+    log.Clear();
+    auto updates = [&] {
+        log.Clear();
+        h.RunFrames(1);
+        return log.Of("Update");
+    };
+    const Lines inOrder = CallbackLog::PerCallback(all, {"Update"});
+    ASSERT_EQ(updates(), inOrder);
+
+    b.SetActive(false);
+    EXPECT_EQ(updates(), CallbackLog::PerCallback({"A", "C", "C1"}, {"Update"}));
+    b.SetActive(true);
+    EXPECT_EQ(updates(), inOrder);
+
+    // Children, a root and the first object, off in one order and on in the other.
+    b1.SetActive(false);
+    a.SetActive(false);
+    c.SetActive(false);
+    EXPECT_EQ(updates(), CallbackLog::PerCallback({"B", "B2"}, {"Update"}));
+    c.SetActive(true);
+    EXPECT_EQ(updates(), CallbackLog::PerCallback({"B", "B2", "C", "C1"}, {"Update"}));
+    a.SetActive(true);
+    b1.SetActive(true);
+    EXPECT_EQ(updates(), inOrder);
+
+    // Off and on again between two frames, and a component switched off and on.
+    b2.SetActive(false);
+    b2.SetActive(true);
+    EXPECT_EQ(updates(), inOrder);
+    b.GetComponent<Probe>()->SetEnabled(false);
+    EXPECT_EQ(updates(), CallbackLog::PerCallback({"A", "B1", "B2", "C", "C1"}, {"Update"}));
+    b.GetComponent<Probe>()->SetEnabled(true);
+    EXPECT_EQ(updates(), inOrder);
+}
+
 TEST_F(Lifecycle, DestroyingAComponentLeavesItsObjectAndSiblings) {
     GameObject& a = h.world().Create("A");
     Probe& first = a.AddComponent<Probe>(log, "First");

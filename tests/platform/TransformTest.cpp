@@ -93,6 +93,67 @@ TEST_F(Transforms, RotationAndScaleComposeDownTheTree) {
     EXPECT_NEAR(child.localEulerAngles().z, 315.0f, 1e-3f);
 }
 
+// The world pose is kept between reads; every way of moving an ancestor must
+// reach the kept poses below it, however deep, and only those.
+TEST_F(Transforms, AMovedParentMovesItsChildrensKeptPoses) {
+    Transform& root = Make("Root").transform();
+    Transform& arm = Make("Arm", &root).transform();
+    Transform& hand = Make("Hand", &arm).transform();
+    Transform& bystander = Make("Bystander").transform();
+    arm.SetLocalPosition({1, 0, 0});
+    hand.SetLocalPosition({0, 1, 0});
+    bystander.SetLocalPosition({7, 7, 0});
+    // Read everything once, so every pose is kept.
+    EXPECT_TRUE(Near(hand.position(), {1, 1, 0}));
+    EXPECT_TRUE(Near(bystander.position(), {7, 7, 0}));
+
+    root.SetLocalPosition({10, 0, 0});
+    EXPECT_TRUE(Near(arm.position(), {11, 0, 0}));
+    EXPECT_TRUE(Near(hand.position(), {11, 1, 0}));
+
+    root.SetLocalRotation(Quaternion::Euler(0, 0, 90));  // the arm now points up
+    EXPECT_TRUE(Near(hand.position(), {9, 1, 0}));
+    EXPECT_NEAR(hand.eulerAngles().z, 90.0f, 1e-3f);
+    EXPECT_TRUE(Near(hand.up(), {-1, 0, 0}));
+
+    arm.SetLocalScale({2, 2, 2});
+    EXPECT_TRUE(Near(hand.position(), {8, 1, 0}));
+    EXPECT_TRUE(Near(hand.lossyScale(), {2, 2, 2}));
+    EXPECT_TRUE(Near(hand.TransformPoint({0, 1, 0}), {6, 1, 0}));
+    EXPECT_TRUE(Near(hand.InverseTransformPoint({6, 1, 0}), {0, 1, 0}));
+
+    // Moving in world space through an ancestor, then reading the child.
+    root.Translate({0, 5, 0}, Space::World);
+    EXPECT_TRUE(Near(hand.position(), {8, 6, 0}));
+    arm.SetPosition({0, 0, 0});
+    EXPECT_TRUE(Near(hand.position(), {-2, 0, 0}));
+    EXPECT_TRUE(Near(bystander.position(), {7, 7, 0})) << "a pose outside the moved subtree stays";
+}
+
+// The kept pose is the walk up the parents, to the bit: a run gives the same
+// numbers whether a pose was read in between or not.
+TEST_F(Transforms, AKeptPoseIsTheWalkUpTheParentsBitForBit) {
+    std::vector<Transform*> chain{&Make("Link0").transform()};
+    for (int i = 1; i < 6; ++i) {
+        Transform& link = Make("Link", chain.back()).transform();
+        link.SetLocalPosition({0.3f * static_cast<float>(i), 1.7f, 0.1f});
+        link.SetLocalRotation(Quaternion::Euler(0, 0, 13.0f * static_cast<float>(i)));
+        link.SetLocalScale({1.1f, 0.9f, 1.0f});
+        chain.push_back(&link);
+    }
+    auto walk = [](const Transform& t) {
+        Vector3 p = t.localPosition();
+        for (const Transform* up = t.parent(); up != nullptr; up = up->parent()) {
+            p = up->localPosition() + up->localRotation() * Vector3::Scale(up->localScale(), p);
+        }
+        return p;
+    };
+    for (int step = 0; step < 4; ++step) {
+        chain[static_cast<std::size_t>(step)]->SetLocalPosition({0.7f * static_cast<float>(step), -2.3f, 0.0f});
+        for (const Transform* link : chain) EXPECT_EQ(link->position(), walk(*link)) << link->gameObject().name;
+    }
+}
+
 struct ReparentCase {
     const char* name;
     bool worldPositionStays;
@@ -133,6 +194,41 @@ INSTANTIATE_TEST_SUITE_P(Modes, Reparenting,
                                                         {0.5f, 0.5f, 0.5f}},
                                            ReparentCase{"LocalPoseStays", false, {1, 2, 0}, {6, 2, 0}, 0, {1, 1, 1}}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// Reparenting with the poses kept on both sides: the world pose stays, and from
+// then on the child follows its new parent and no longer its old one.
+TEST_F(Transforms, ReparentingKeepsTheWorldPoseAndFollowsTheNewParent) {
+    Transform& oldParent = Make("Old").transform();
+    Transform& newParent = Make("New").transform();
+    oldParent.SetLocalPosition({5, 0, 0});
+    newParent.SetLocalPosition({0, 3, 0});
+    newParent.SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    newParent.SetLocalScale({2, 2, 2});
+    Transform& child = Make("Child", &oldParent).transform();
+    Transform& grandchild = Make("Grandchild", &child).transform();
+    child.SetLocalPosition({1, 1, 0});
+    grandchild.SetLocalPosition({0, 1, 0});
+    const Vector3 before = child.position();
+    const Vector3 grandBefore = grandchild.position();
+
+    child.SetParent(&newParent);
+    EXPECT_TRUE(Near(child.position(), before));
+    EXPECT_TRUE(Near(grandchild.position(), grandBefore));
+    EXPECT_TRUE(Near(child.right(), {1, 0, 0})) << "still unturned in the world";
+    EXPECT_TRUE(Near(child.lossyScale(), Vector3::one()));
+
+    oldParent.SetLocalPosition({-50, 0, 0});
+    EXPECT_TRUE(Near(grandchild.position(), grandBefore)) << "the old parent no longer counts";
+    newParent.SetLocalPosition({0, 4, 0});
+    EXPECT_TRUE(Near(grandchild.position(), grandBefore + Vector3{0, 1, 0}));
+
+    // Without keeping the world pose, the local values now count from the new parent.
+    child.SetParent(&oldParent, false);
+    EXPECT_TRUE(Near(grandchild.position(), oldParent.TransformPoint(child.localPosition()) +
+                                                child.rotation() * Vector3::Scale(child.lossyScale(), {0, 1, 0})));
+    child.SetParent(nullptr, false);
+    EXPECT_TRUE(Near(child.position(), child.localPosition()));
+}
 
 struct TranslateCase {
     const char* name;

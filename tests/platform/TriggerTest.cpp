@@ -297,6 +297,58 @@ TEST_F(Triggers, ChildCollidersMoveTurnAndScaleWithTheirParent) {
     EXPECT_EQ(Frame(), Both("Exit", "Gun", "Target"));
 }
 
+// A component that moves its object in LateUpdate, after everything else has
+// read the poses of the frame.
+class LateMover : public Behaviour {
+public:
+    Vector3 target{};
+    bool armed = false;
+    void LateUpdate() override {
+        if (!armed) return;
+        transform().SetLocalPosition(target);
+        armed = false;
+    }
+};
+
+// The contact update keeps what it saw of each collider and looks again only
+// at those whose pose changed: a move of the parent alone, made after the
+// child's pose was read this frame, must still count at the next update.
+TEST_F(Triggers, AColliderMovedThroughItsParentUpdatesItsContactsAtTheNextUpdate) {
+    GameObject* ship = nullptr;
+    GameObject* gun = nullptr;
+    Build([&](World& w) {
+        ship = &Make(w, "Ship");
+        gun = &Make(w, "Gun", {{2, 0}}, &ship->transform());
+        AddCollider(*gun, Box(0.5f, 0.5f));
+        AddCollider(Make(w, "Target", {{5, 0}}), Circle(0.3f));
+        AddCollider(Make(w, "Still", {{-20, 0}}), Circle(0.3f));
+    });
+    auto& mover = ship->AddComponent<LateMover>();
+    EXPECT_EQ(Frame(), Lines{});
+    EXPECT_EQ(Frame(), Lines{}) << "nothing moves, nothing happens";
+
+    EXPECT_FLOAT_EQ(gun->transform().position().x, 2.0f);  // read, so the pose is kept
+    mover.target = {3, 0, 0};  // the gun to 5, in LateUpdate of the next frame
+    mover.armed = true;
+    EXPECT_EQ(Frame(), Lines{}) << "moved after this frame's contacts";
+    EXPECT_EQ(Frame(), Both("Enter", "Gun", "Target"));
+    EXPECT_EQ(Frame(), Lines{});
+
+    mover.target = {-22, 0, 0};  // the gun to -20: from one contact to another
+    mover.armed = true;
+    EXPECT_EQ(Frame(), Lines{});
+    Lines expected = Both("Exit", "Gun", "Target");
+    const Lines enter = Both("Enter", "Gun", "Still");
+    expected.insert(expected.end(), enter.begin(), enter.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Frame(), expected);
+
+    // Straight from the test, between frames, with the pose read in between.
+    ship->transform().SetLocalPosition({30, 0, 0});
+    EXPECT_FLOAT_EQ(gun->transform().position().x, 32.0f);
+    EXPECT_EQ(Frame(), Both("Exit", "Gun", "Still"));
+}
+
 TEST_F(Triggers, APolygonScaledUpFromNothingTouchesOnceItReaches) {
     GameObject* cup = nullptr;
     Build([&](World& w) {
