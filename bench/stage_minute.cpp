@@ -23,6 +23,12 @@
 
 #include "bench/CountingAllocator.h"
 #include "bosses/tank/BossTank.h"
+#include "bosses/tank/BottomTurretTank.h"
+#include "bosses/tank/CannonTank.h"
+#include "bosses/tank/LaserGunTank.h"
+#include "bosses/tank/MiddleTurretTank.h"
+#include "bosses/tank/TankMainGun.h"
+#include "bosses/tank/TopTurretTank.h"
 #include "bosses/weapons/MainGunFireEvent.h"
 #include "content/Content.h"
 #include "core/stage/LevelGenerator.h"
@@ -122,6 +128,24 @@ constexpr int kLateStage = 12;  // a tank stage past the ninth: the pool grows w
 constexpr int kFightWarmUpSeconds = 10;
 constexpr int kFightMeasuredSeconds = 60;
 
+template <class... Parts>
+void TopUp(platform::GameObject& object) {
+    ((object.GetComponent<Parts>() != nullptr ? void(object.GetComponent<Parts>()->health = kUndyingHealth) : void()),
+     ...);
+}
+
+// The plane's guns would bring the tank down within the minute; the fight is
+// measured with every part still up, so their health is topped up between frames.
+void KeepTankUp(gw::BossTank& tank) {
+    tank.health = kUndyingHealth;
+    for (const auto& entry : tank.GradeList()) {
+        if (platform::GameObject* part = entry.Get()) {
+            TopUp<gw::BottomTurretTank, gw::MiddleTurretTank, gw::TopTurretTank, gw::CannonTank, gw::LaserGunTank,
+                  gw::TankMainGun>(*part);
+        }
+    }
+}
+
 // Every part of the grade opened at once, and the main gun on its waves,
 // its busiest unique weapon.
 bool OpenEveryPart(gw::BossTank& tank) {
@@ -179,6 +203,7 @@ void BM_BusiestBossFight(benchmark::State& state) {
         }
         for (int frame = 0; frame < kFightWarmUpSeconds * kFramesPerSecond; ++frame) {
             KeepPlaneAlive();
+            KeepTankUp(*tank);
             harness->RunFrames(1);
         }
         state.ResumeTiming();
@@ -203,6 +228,7 @@ void BM_BusiestBossFight(benchmark::State& state) {
             ++frames;
             state.PauseTiming();
             KeepPlaneAlive();
+            KeepTankUp(*tank);
             state.ResumeTiming();
         }
         if (tank->dying()) {
