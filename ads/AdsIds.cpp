@@ -24,9 +24,9 @@ void AdsIds::Awake() {
     _adsposition = adsPosition;
 
     if (AdsManager* ads = AdsManager::Instance()) {
-        ads->interstitialUnitId = admobInterstial;
-        ads->rewardedVideoUnitId = admobRewarded;
-        ads->videoGameId = vidnetId;
+        ads->interstitalAdMobId = admobInterstial;
+        ads->videoAdMobId = admobRewarded;
+        ads->vidnetAdsGameId = vidnetId;
     } else {
         platform::Log::Warning("AdsIds: no ad service in the scene to take the ad ids");
     }

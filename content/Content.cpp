@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/Layers.h"
+#include "content/adkit/AdKitScene.h"
 #include "content/bosses/Bosses.h"
 #include "content/demo/DemoScenes.h"
 #include "content/enemies/Enemies.h"
@@ -21,6 +22,7 @@ void RegisterAll(platform::Engine& engine) {
     RegisterBosses(engine);
     RegisterWaves(engine);
     RegisterDemoScenes(engine);
+    RegisterAdKitScene(engine);
     RegisterStageScenes(engine);
     RegisterMainScene(engine);
     RegisterStartScenes(engine);

@@ -1,7 +1,12 @@
 #include "core/ProcessState.h"
 
+#include "ads/AdmobIntilization.h"
 #include "ads/AdsIds.h"
 #include "ads/AdsManager.h"
+#include "ads/ConsumeAbleAds.h"
+#include "ads/RewardedVideoAdCaller.h"
+#include "ads/WatchAdsPopUpControll.h"
+#include "ads/WatchVideo.h"
 #include "bosses/BossStars.h"
 #include "bosses/DialogBoss.h"
 #include "bosses/DialogTovik.h"
@@ -48,6 +53,11 @@ void ResetProcessState() {
     MoveBg::ResetStatics();
     GameManager::ResetStatics();
     AdsManager::ResetStatics();
+    AdmobIntilization::ResetStatics();
+    WatchVideo::ResetStatics();
+    RewardedVideoAdCaller::ResetStatics();
+    ConsumeAbleAds::ResetStatics();
+    WatchAdsPopUpControll::ResetStatics();
     AdsIds::ResetStatics();
     MenuManager::ResetStatics();
     PopUpHandler::ResetStatics();

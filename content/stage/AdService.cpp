@@ -1,7 +1,9 @@
 #include "content/stage/AdService.h"
 
 #include "ads/AdsIds.h"
+#include "ads/AdmobIntilization.h"
 #include "ads/AdsManager.h"
+#include "ads/WatchVideo.h"
 #include "meta/SocialPages.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
@@ -32,7 +34,9 @@ gw::AdsManager& BuildAdService(platform::World& world) {
     ids.ratesusAndroid = kAdsIds.ratesusAndroid;
     ids.privacypolicy = kAdsIds.privacypolicy;
     auto& service = object.AddComponent<gw::AdsManager>();
-    service.rewardedPlacement = kRewardedPlacement;
+    service.vidnetAdsVideoPlacementId = kRewardedPlacement;
+    object.AddComponent<gw::AdmobIntilization>();
+    object.AddComponent<gw::WatchVideo>();
     return service;
 }
 

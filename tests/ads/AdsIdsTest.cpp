@@ -65,9 +65,9 @@ TEST_F(AdsIdsTest, WakingHandsTheValuesToTheMenusTheServiceAndTheSecondNetwork) 
     EXPECT_EQ(AdsIds::rates_us, "https://play.google.com/store/apps/details?id=com.example.tovik");
 
     AdsManager& service = *AdsManager::Instance();
-    EXPECT_EQ(service.interstitialUnitId, content::kAdsIds.admobInterstial);
-    EXPECT_EQ(service.rewardedVideoUnitId, content::kAdsIds.admobRewarded);
-    EXPECT_EQ(service.videoGameId, content::kAdsIds.vidnetId);
+    EXPECT_EQ(service.interstitalAdMobId, content::kAdsIds.admobInterstial);
+    EXPECT_EQ(service.videoAdMobId, content::kAdsIds.admobRewarded);
+    EXPECT_EQ(service.vidnetAdsGameId, content::kAdsIds.vidnetId);
     EXPECT_EQ(h.engine().videoAds().gameId(), content::kAdsIds.vidnetId);
     // The service asked the first network with the ids it was given.
     bool askedWithTheId = false;
@@ -90,7 +90,7 @@ TEST_F(AdsIdsTest, ALaterScenesCopyRemovesItselfAndChangesNothing) {
     EXPECT_EQ(copies, 1);
     EXPECT_EQ(AdsIds::admobInter, content::kAdsIds.admobInterstial);
     EXPECT_EQ(AdsIds::more_games, content::kAdsIds.moreGames);
-    EXPECT_EQ(AdsManager::Instance()->interstitialUnitId, content::kAdsIds.admobInterstial);
+    EXPECT_EQ(AdsManager::Instance()->interstitalAdMobId, content::kAdsIds.admobInterstial);
 }
 
 TEST_F(AdsIdsTest, WithoutAnAdServiceTheLinksAreStillHandedOut) {

@@ -36,6 +36,7 @@ using platform::World;
 class AnswerProbe : public platform::Behaviour {
 public:
     std::vector<std::string> heard;
+    bool showOnYes = false;  // the pop-ups show the video from inside the answer
 
     static void Methods(platform::MethodTable<AnswerProbe>& table) {
         table.Add("IsKeepPlayingVideoAvailable", &AnswerProbe::KeepPlaying)
@@ -43,7 +44,10 @@ public:
     }
 
 private:
-    void KeepPlaying(bool ready) { heard.push_back(std::string("keepPlaying ") + (ready ? "true" : "false")); }
+    void KeepPlaying(bool ready) {
+        heard.push_back(std::string("keepPlaying ") + (ready ? "true" : "false"));
+        if (ready && showOnYes) AdsManager::Instance()->ShowVideoReward(4);
+    }
     void Completed(const std::string& text) { heard.push_back("completed " + text); }
 };
 
@@ -83,8 +87,80 @@ protected:
         return count;
     }
 
+    int RecordedVideoAds(const std::string& call) {
+        int count = 0;
+        for (const auto& entry : h.engine().videoAds().calls()) count += entry.call == call;
+        return count;
+    }
+    int RecordedLoads(const std::string& call, const std::string& unitId) {
+        int count = 0;
+        for (const auto& entry : h.engine().ads().calls()) count += entry.call == call && entry.args.at(0) == unitId;
+        return count;
+    }
+
     Harness h;
 };
+
+TEST_F(AdsManagerTest, SetUpLoadsBothAdsWithTheIdsAndStartsTheSecondNetwork) {
+    Load("Run");
+    EXPECT_GE(RecordedLoads("RewardedVideo.LoadAd", content::kAdsIds.admobRewarded), 1);
+    EXPECT_EQ(RecordedLoads("Interstitial.LoadAd", content::kAdsIds.admobInterstial), 1);
+    EXPECT_EQ(h.engine().videoAds().gameId(), content::kAdsIds.vidnetId);
+    EXPECT_EQ(AdsManager::Instance()->gameObject().name, "AdsManager");
+}
+
+TEST_F(AdsManagerTest, AServiceWithoutAGameIdInitialisesNoSecondNetwork) {
+    h.engine().scenes().Add("NoGameId", 5, [](World& w) {
+        GameObject& object = w.Create("Ads");
+        object.AddComponent<AdsManager>();
+        w.Create("Canvas").AddComponent<AnswerProbe>();
+    });
+    Load("NoGameId");
+    EXPECT_EQ(RecordedVideoAds("VideoAds.Initialize"), 0);
+    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 1u);
+}
+
+TEST_F(AdsManagerTest, WithBothNetworksReadyTheFirstIsShownAndTheSecondNotAsked) {
+    AdsManager& ads = Load("Run");
+    h.RunFrames(4);
+    const int asked = RecordedVideoAds("VideoAds.IsReady");
+    GameObject::Find("Canvas")->GetComponent<AnswerProbe>()->showOnYes = true;
+    ads.IsVideoRewardAvailable();  // the answer shows the video before the question returns
+    EXPECT_EQ(Recorded("RewardedVideo.Show", "showing"), 1);
+    EXPECT_EQ(RecordedVideoAds("VideoAds.IsReady"), asked);
+    h.RunFrames(5);
+    EXPECT_EQ(Heard("Canvas"), (std::vector<std::string>{"keepPlaying true", "completed empty"}));
+}
+
+TEST_F(AdsManagerTest, AFailedVideoLoadIsTriedAgainAtTheNextQuestion) {
+    h.engine().ads().ScriptLoads(content::kAdsIds.admobRewarded,
+                                 {platform::AdLoadScript::Fail(), platform::AdLoadScript::Fill()});
+    h.engine().videoAds().SetDefaultFill(platform::AdLoadScript::Fail());
+    // The service alone, without the ad kit's own loads.
+    h.engine().scenes().Add("ServiceAlone", 6, [](World& w) {
+        auto& service = w.Create("Ads").AddComponent<AdsManager>();
+        service.videoAdMobId = content::kAdsIds.admobRewarded;
+        service.vidnetAdsGameId = content::kAdsIds.vidnetId;
+        w.Create("Canvas").AddComponent<AnswerProbe>();
+    });
+    AdsManager& ads = Load("ServiceAlone");
+    h.RunFrames(3);
+    ads.IsVideoRewardAvailable();
+    h.RunFrames(3);
+    ads.IsVideoRewardAvailable();
+    EXPECT_EQ(Heard("Canvas"), (std::vector<std::string>{"keepPlaying false", "keepPlaying true"}));
+}
+
+TEST_F(AdsManagerTest, AClosedVideoLoadsTheNext) {
+    AdsManager& ads = Load("Run");
+    h.RunFrames(3);
+    ads.ShowVideoReward(4);
+    h.RunFrames(6);
+    ads.ShowVideoReward(7);  // any id
+    h.RunFrames(6);
+    EXPECT_EQ(Recorded("RewardedVideo.Show", "showing"), 2);
+    EXPECT_EQ(Heard("Canvas"), (std::vector<std::string>{"completed empty", "completed empty"}));
+}
 
 TEST_F(AdsManagerTest, VideoAvailabilityIsAnsweredAtOnceToTheRunsCanvas) {
     h.engine().ads().ScriptLoads(content::kAdsIds.admobRewarded, {platform::AdLoadScript::Fill(3)});
@@ -169,6 +245,8 @@ TEST_P(SecondNetwork, PaysOnlyForAFinishedVideo) {
     std::vector<std::string> expected{"keepPlaying true"};
     if (GetParam().pays) expected.push_back("completed empty");
     EXPECT_EQ(Heard("Canvas"), expected);
+    // A finished video starts the second network over.
+    EXPECT_EQ(RecordedVideoAds("VideoAds.Initialize"), GetParam().pays ? 3 : 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, SecondNetwork,

@@ -219,6 +219,23 @@ TEST_F(RunEndToEndTest, ARunLostTwiceOffersToKeepPlayingOnceThenEndsOnTheGameOve
     EXPECT_EQ(PopUpHandler::popupType, gw::PopupType::GameOver);
 }
 
+TEST_F(RunEndToEndTest, APlaneAtNoHealthTakesTheKeepPlayingVideoAndFliesOn) {
+    StageSetup setup;
+    setup.purse.stars = 0;  // no stars for the price: the video is the way on
+    PlaneManager& plane = StartRun(setup);
+    StartPlay();
+    h.Press(540.0f, 300.0f);
+    h.Run(3.0f);
+    TovikPlane::Instance()->TakeDamage(kToughPlane);
+    ASSERT_EQ(TovikPlane::health, 0);
+    ASSERT_EQ(CurrentScreen(), popUps().keepPlayingMenu.Get());
+    h.Run(1.0f);
+    Click(PopUpHandler::kVideoButton);
+    ASSERT_TRUE(h.RunUntil([] { return TovikPlane::health == TovikPlane::healthStart; }, 5.0f));
+    ASSERT_TRUE(h.RunUntil([&plane] { return plane.gameActive && !plane.flyInRunning(); }, 8.0f));
+    EXPECT_EQ(TovikPlane::stars, 0);
+}
+
 // ---------------------------------------------------------------- through the runner, by touch alone
 
 // The example script, played by the runner as a person would run it: only
