@@ -17,6 +17,13 @@
 
 #include "bench/BenchScenes.h"
 #include "bench/CountingAllocator.h"
+#include "content/Content.h"
+#include "core/ProcessState.h"
+#include "core/plane/PlaneManager.h"
+#include "core/plane/TovikPlane.h"
+#include "platform/Harness.h"
+#include "platform/Log.h"
+#include "platform/World.h"
 
 namespace {
 
@@ -66,6 +73,59 @@ void BM_AllocationsPoolStartsRoutines(benchmark::State& state) {
     RunMixedScene(state, scene);
 }
 BENCHMARK(BM_AllocationsPoolStartsRoutines)->Unit(benchmark::kMicrosecond);
+
+// The real thing: stage 1 in play, a minute in, the plane kept alive. Frames
+// in which an object is made or destroyed (a shot, a wave, a star) may
+// allocate for it; a steady frame, in which none came or went, must not.
+void BM_AllocationsStageOneFrame(benchmark::State& state) {
+    constexpr float kFrameTime = 1.0f / 60.0f;
+    constexpr int kWarmUpFrames = 60 * 60;
+    constexpr int kUndyingHealth = 100'000'000;
+    platform::Log::SetEcho(false);
+    gw::ResetProcessState();
+    platform::Log::Clear();
+    platform::Harness harness;
+    harness.SetFrameTime(kFrameTime);
+    harness.SetSeed(7);
+    content::RegisterAll(harness.engine());
+    harness.LoadScene(1);
+    harness.RunFrames(1);
+    if (gw::PlaneManager* controller = gw::PlaneManager::Instance()) controller->StartPlaying();
+    auto keepPlaneAlive = [] {
+        gw::TovikPlane::healthStart = kUndyingHealth;
+        gw::TovikPlane::health = kUndyingHealth;
+    };
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+        keepPlaneAlive();
+        harness.RunFrames(1);
+    }
+    std::uint64_t allocations = 0;
+    std::uint64_t steadyAllocations = 0;
+    std::uint64_t steadyFrames = 0;
+    std::uint64_t frames = 0;
+    for (auto _ : state) {
+        keepPlaneAlive();
+        const std::size_t objectsBefore = harness.world().objectCount();
+        const std::uint64_t before = g_count.allocations;
+        g_count.counting = true;
+        harness.RunFrames(1);
+        g_count.counting = false;
+        const std::uint64_t made = g_count.allocations - before;
+        allocations += made;
+        if (harness.world().objectCount() == objectsBefore) {
+            steadyAllocations += made;
+            ++steadyFrames;
+        }
+        ++frames;
+    }
+    platform::Log::SetEcho(true);
+    if (frames == 0) return;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["steady_frames_pct"] = 100.0 * static_cast<double>(steadyFrames) / static_cast<double>(frames);
+    state.counters["steady_allocs_per_frame"] =
+        steadyFrames > 0 ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0.0;
+}
+BENCHMARK(BM_AllocationsStageOneFrame)->Unit(benchmark::kMicrosecond)->Iterations(3600);
 
 }  // namespace
 

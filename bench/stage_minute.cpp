@@ -11,6 +11,20 @@
 // allocations are counted per frame: the weapons make fresh copies of their
 // templates for every attack, so the frames that make one allocate;
 // steady_allocs_per_frame counts the frames in which no object came or went.
+//
+// For comparison, on this machine kind (shared: run it a few times, read the
+// quietest run):
+//   before the world poses were kept: stage minute about 25 us mean, 50 us
+//   p99, about 40,000 simulated frames per second (690x real time);
+//   kept poses and pose-checked contacts, in the same runs as the next line:
+//   stage 24-39 us mean, 72-170 us p99; boss fight 64-95 us mean, 139-207 us
+//   p99, 0.37 allocations per steady frame;
+//   update lists kept in step and renderer bounds kept: stage 23-39 us mean,
+//   56-99 us p99 (up to 43,000 frames per second); boss fight 58-94 us mean,
+//   114-181 us p99, still 0.37 allocations per steady frame.
+// The target is 120,000 simulated frames per second for the stage minute
+// (2000x real time) and a boss-fight p99 under 0.17 ms with no allocation
+// once steady.
 
 #include <benchmark/benchmark.h>
 

@@ -23,4 +23,18 @@ void Renderer::Bounds(Vector2& min, Vector2& max) const {
     max = {center.x + hx, center.y + hy};
 }
 
+void Renderer::KeptBounds(Vector2& min, Vector2& max) {
+    const Transform& t = transform();
+    if (!boundsKept_ || boundsPoseVersion_ != t.poseVersion() || !(boundsSize_ == localSize) ||
+        !(boundsCenter_ == localCenter)) {
+        Bounds(boundsMin_, boundsMax_);
+        boundsPoseVersion_ = t.poseVersion();  // after the read: working the pose out leaves the version
+        boundsSize_ = localSize;
+        boundsCenter_ = localCenter;
+        boundsKept_ = true;
+    }
+    min = boundsMin_;
+    max = boundsMax_;
+}
+
 }  // namespace platform

@@ -32,7 +32,17 @@ protected:
 
 private:
     friend class VisibilitySystem;
+    // The bounds as last worked out, and what they were worked out from: a
+    // renderer that did not move or change size keeps them.
+    void KeptBounds(Vector2& min, Vector2& max);
+
     bool visible_ = false;
+    bool boundsKept_ = false;
+    std::uint32_t boundsPoseVersion_ = 0;
+    Vector2 boundsSize_{};
+    Vector2 boundsCenter_{};
+    Vector2 boundsMin_{};
+    Vector2 boundsMax_{};
 };
 
 }  // namespace platform

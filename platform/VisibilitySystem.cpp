@@ -34,7 +34,7 @@ void VisibilitySystem::Update() {
         if (camera != nullptr && renderer.enabled() && object.activeInHierarchy()) {
             Vector2 min{};
             Vector2 max{};
-            renderer.Bounds(min, max);
+            renderer.KeptBounds(min, max);
             visible = min.x <= viewMax.x && viewMin.x <= max.x && min.y <= viewMax.y && viewMin.y <= max.y;
         }
         if (visible == renderer.visible_) continue;

@@ -48,7 +48,7 @@ GameObject& World::NewObject(std::string name, Transform* parent, bool isTemplat
     }
     created.activeInHierarchy_ = !isTemplate && (parent == nullptr || parent->gameObject().activeInHierarchy_);
     if (buildDepth_ > 0 && !isTemplate) pendingWake_.push_back(id);
-    orderDirty_ = true;
+    // No component yet, so the update lists are unchanged.
     return created;
 }
 
@@ -65,8 +65,14 @@ void World::Attach(GameObject& object, std::unique_ptr<Behaviour> component, con
     added.gameObject_ = &object;
     added.type_ = &type;
     object.components_.push_back(std::move(component));
-    orderDirty_ = true;
-    if (object.isTemplate_) return;
+    if (object.isTemplate_) return;  // templates never update
+    // The usual case, a component on the newest object of the scene, goes last
+    // in every list; anything else places it by a rebuild.
+    if (object.transform_.children_.empty() && IsSceneTail(object.transform_)) {
+        AppendToOrder(added);
+    } else {
+        orderDirty_ = true;
+    }
     if (buildDepth_ > 0) {
         pendingWake_.push_back(object.id());
     } else if (object.activeInHierarchy_) {
@@ -366,6 +372,47 @@ GameObject* World::FindWithTag(Name tag) const {
 
 // ---------------------------------------------------------------- frame phases
 
+bool World::IsSceneTail(const Transform& transform) const {
+    const Transform* t = &transform;
+    for (; t->parent_ != nullptr; t = t->parent_) {
+        if (t->parent_->children_.back() != t) return false;
+    }
+    return !t->owner_->isTemplate_ && !roots_.empty() && roots_.back() == t->owner_;
+}
+
+void World::AppendToOrder(Behaviour& component) {
+    if (orderDirty_) return;  // the rebuild will place it
+    if (component.type_->hasUpdate) updates_.push_back(&component);
+    if (component.type_->hasLateUpdate) lateUpdates_.push_back(&component);
+    if (component.type_->hasFixedUpdate) fixedUpdates_.push_back(&component);
+}
+
+void World::RemoveFromOrder(Behaviour& component) {
+    if (orderDirty_) return;
+    // The entry is emptied now, while the address still means this component,
+    // and the lists are closed up before their next pass.
+    auto clear = [&](std::vector<Behaviour*>& list) {
+        auto it = std::find(list.begin(), list.end(), &component);
+        if (it == list.end()) return;
+        *it = nullptr;
+        orderHoles_ = true;
+    };
+    if (component.type_->hasUpdate) clear(updates_);
+    if (component.type_->hasLateUpdate) clear(lateUpdates_);
+    if (component.type_->hasFixedUpdate) clear(fixedUpdates_);
+}
+
+void World::SettleOrder() {
+    if (orderDirty_) {
+        RebuildOrder();
+    } else if (orderHoles_) {
+        std::erase(updates_, nullptr);
+        std::erase(lateUpdates_, nullptr);
+        std::erase(fixedUpdates_, nullptr);
+    }
+    orderHoles_ = false;
+}
+
 void World::RebuildOrder() {
     updates_.clear();
     lateUpdates_.clear();
@@ -398,33 +445,40 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-    if (orderDirty_) RebuildOrder();
+    SettleOrder();
     // Who updates this frame is settled before the pass: what an Update creates,
     // switches on or enables updates from the next frame on.
     auto mayUpdate = [](const Behaviour& c) {
         return c.enabled_ && c.started_ && c.gameObject_->activeInHierarchy_;
     };
-    mayUpdate_.resize(updates_.size());
-    for (std::size_t i = 0; i < updates_.size(); ++i) mayUpdate_[i] = mayUpdate(*updates_[i]);
-    for (std::size_t i = 0; i < updates_.size(); ++i) {
-        if (mayUpdate_[i] && mayUpdate(*updates_[i])) updates_[i]->Update();
+    // By index over the entries settled here: components added meanwhile are
+    // appended and have not started, and a removed one would leave a hole.
+    const std::size_t count = updates_.size();
+    mayUpdate_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) mayUpdate_[i] = updates_[i] != nullptr && mayUpdate(*updates_[i]);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (mayUpdate_[i] && updates_[i] != nullptr && mayUpdate(*updates_[i])) updates_[i]->Update();
     }
 }
 
 void World::RunLateUpdates() {
-    if (orderDirty_) RebuildOrder();
-    for (Behaviour* component : lateUpdates_) {
-        if (component->enabled_ && component->started_ && component->gameObject_->activeInHierarchy_) {
+    SettleOrder();
+    const std::size_t count = lateUpdates_.size();  // what joins meanwhile has not started
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* component = lateUpdates_[i];
+        if (component != nullptr && component->enabled_ && component->started_ && component->gameObject_->activeInHierarchy_) {
             component->LateUpdate();
         }
     }
 }
 
 void World::RunFixedUpdates() {
-    if (orderDirty_) RebuildOrder();
+    SettleOrder();
     // What a step creates joins from the next step on, when the list is rebuilt.
-    for (Behaviour* component : fixedUpdates_) {
-        if (component->enabled_ && component->started_ && component->gameObject_->activeInHierarchy_) {
+    const std::size_t count = fixedUpdates_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* component = fixedUpdates_[i];
+        if (component != nullptr && component->enabled_ && component->started_ && component->gameObject_->activeInHierarchy_) {
             component->FixedUpdate();
         }
     }
@@ -499,7 +553,7 @@ void World::Free(GameObject& object) {
     const ObjectId id = object.id();
     registry_.Unregister(id);
     --objectCount_;
-    orderDirty_ = true;
+    for (auto& component : object.components_) RemoveFromOrder(*component);
     owned_[id.index].reset();
 }
 
@@ -515,11 +569,12 @@ void World::DestroyComponentNow(Behaviour& component) {
                            [&](const auto& c) { return c.get() == &component; });
     if (it == owner.components_.end()) return;
     registry_.Unregister(component.id());
-    orderDirty_ = true;
+    RemoveFromOrder(component);
     owner.components_.erase(it);
 }
 
 void World::UnloadScene() {
+    orderDirty_ = true;  // most of the lists go: rebuilt once rather than emptied entry by entry
     // By id: a dying object's callbacks may move or end other roots.
     std::vector<ObjectId> doomed;
     for (GameObject* root : roots_) {
@@ -606,7 +661,15 @@ GameObject& World::CopyTree(const GameObject& original, Transform* parent) {
             copy.components_.push_back(std::move(cloned));
         }
     }
-    orderDirty_ = true;
+    // A copy at the end of the scene (a new root, or under the newest object)
+    // is last in hierarchy order: its components go at the end of the lists.
+    if (IsSceneTail(copies.front()->transform_)) {
+        for (GameObject* copy : copies) {
+            for (const auto& component : copy->components_) AppendToOrder(*component);
+        }
+    } else {
+        orderDirty_ = true;
+    }
     return *copies.front();
 }
 

@@ -115,6 +115,11 @@ private:
     void DestroyComponentNow(Behaviour& component);
     void Free(GameObject& object);
     void RebuildOrder();
+    // Keeps the update lists in step without a rebuild where the place is known.
+    bool IsSceneTail(const Transform& transform) const;
+    void AppendToOrder(Behaviour& component);
+    void RemoveFromOrder(Behaviour& component);
+    void SettleOrder();
     void EndBuild(std::size_t firstPending);
     bool PrecedesInScene(const GameObject& a, const GameObject& b) const;
     GameObject& CopyTree(const GameObject& original, Transform* parent);
@@ -159,6 +164,7 @@ private:
     std::vector<Behaviour*> lateUpdates_;
     std::vector<Behaviour*> fixedUpdates_;
     bool orderDirty_ = true;
+    bool orderHoles_ = false;  // removed entries are empty until the next pass
 
     std::vector<PendingDestroy> destroys_;
     std::vector<PendingDestroy> dueDestroys_;

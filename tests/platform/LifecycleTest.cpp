@@ -395,6 +395,42 @@ TEST_F(Lifecycle, SwitchingObjectsOffAndOnAgainLeavesTheUpdateOrder) {
     EXPECT_EQ(updates(), inOrder);
 }
 
+// The update list follows additions and removals without being rebuilt where
+// the place is plain (the end of the scene); wherever they land, the order is
+// the hierarchy's.
+TEST_F(Lifecycle, ObjectsMadeAndDestroyedBetweenFramesTakeTheirHierarchyPlaceInUpdateOrder) {
+    World& w = h.world();
+    h.engine().resources().Add("Shots/Shot", [&](GameObject& root) { root.AddComponent<Probe>(log); });
+    GameObject& a = Probed(w, log, "A");
+    GameObject& b = Probed(w, log, "B");
+    Probed(w, log, "B1", &b.transform());
+    GameObject& c = Probed(w, log, "C");
+    auto updates = [&] {
+        log.Clear();
+        h.RunFrames(2);  // the first frame starts what is new
+        log.Clear();
+        h.RunFrames(1);
+        return log.Of("Update");
+    };
+    ASSERT_EQ(updates(), CallbackLog::PerCallback({"A", "B", "B1", "C"}, {"Update"}));
+
+    // At the end of the scene: a new root, a child of the last object, a copy.
+    Probed(w, log, "C1", &c.transform());
+    Probed(w, log, "D");
+    platform::Instantiate(*platform::Resources::Load("Shots/Shot"));
+    EXPECT_EQ(updates(), CallbackLog::PerCallback({"A", "B", "B1", "C", "C1", "D", "Shot(Clone)"}, {"Update"}));
+
+    // In the middle: a copy under B, a second component on A, and a destroyed
+    // object whose place a new one may take.
+    platform::Instantiate(*platform::Resources::Load("Shots/Shot"), &b.transform());
+    a.AddComponent<Probe>(log, "A#2");
+    platform::Destroy(*GameObject::Find("D"));
+    h.RunFrames(1);
+    Probed(w, log, "E");
+    EXPECT_EQ(updates(), CallbackLog::PerCallback({"A", "A#2", "B", "B1", "Shot(Clone)", "C", "C1", "Shot(Clone)", "E"},
+                                                  {"Update"}));
+}
+
 TEST_F(Lifecycle, DestroyingAComponentLeavesItsObjectAndSiblings) {
     GameObject& a = h.world().Create("A");
     Probe& first = a.AddComponent<Probe>(log, "First");
