@@ -65,7 +65,7 @@ void RunWatch::WatchScenes() {
         // A new scene starts its own count of shots and its own state.
         shotsBefore_ += shotsHere_;
         shotsHere_ = 0;
-        playStarted_ = slowTime_ = paused_ = planeDown_ = bossTime_ = bossSummoned_ = false;
+        playStarted_ = slowTime_ = paused_ = planeDown_ = bossTime_ = bossSummoned_ = bossBeaten_ = stageCleared_ = false;
         weapon_ = {};
     }
 }
@@ -124,11 +124,16 @@ void RunWatch::WatchPlay() {
     if (const gw::LevelGenerator* builder = world.FindObjectOfType<gw::LevelGenerator>()) {
         if (builder->bossSummoned() && !bossSummoned_) Note("the boss was summoned");
         bossSummoned_ = builder->bossSummoned();
+        // Told when the stage says so, not when the next stage's scene is up.
+        if (builder->stageCleared && !stageCleared_) {
+            Note("stage " + std::to_string(gw::LevelGenerator::currentStage) + " cleared");
+        }
+        stageCleared_ = builder->stageCleared;
     }
-    if (stage_ != 0 && gw::LevelGenerator::currentStage > stage_) {
-        Note("stage " + std::to_string(stage_) + " cleared");
+    if (const PopUpHandler* popups = PopUpHandler::Instance()) {
+        if (popups->bossDestroyed && !bossBeaten_) Note("the boss was beaten");
+        bossBeaten_ = popups->bossDestroyed;
     }
-    stage_ = gw::LevelGenerator::currentStage;
 }
 
 void RunWatch::WatchEnemies() {

@@ -61,10 +61,11 @@ private:
     bool planeDown_ = false;
     bool bossTime_ = false;
     bool bossSummoned_ = false;
+    bool bossBeaten_ = false;
+    bool stageCleared_ = false;
     bool noChargeSound_ = false;
     platform::ObjectId weapon_{};
     std::optional<gw::PopupType> popupType_;
-    int stage_ = 0;
     int shotsBefore_ = 0;  // fired in earlier stage scenes of the run
     int shotsHere_ = 0;
 };

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -353,6 +354,58 @@ TEST_F(SimCommandTest, TheSummaryOfARunOutsideAStageSaysSoAndWhetherTheStoreWasW
     const CommandResult idle = Run({"--scene", "Demo", "--seconds", "0.5", "--summary"});
     ASSERT_EQ(idle.status, app::kExitOk) << idle.err;
     EXPECT_TRUE(Says(idle.out, "Nothing was saved to the store " + prefs_)) << idle.out;
+}
+
+// The example that flies stage 1 through its boss: the taunts, the turrets and
+// laser guns, the main gun; then the clear saves the run and the next stage's
+// scene comes up with play going on by itself.
+TEST_F(SimCommandTest, TheStageTwoExampleBeatsThePlaneBossAndLandsOnStageTwo) {
+    gw::ResetProcessState();
+    platform::Log::SetEcho(false);
+    const std::string examples = std::string(GW_RESOURCE_DIR) + "/examples/";
+    fs::copy_file(examples + "reach-stage-2.json", prefs_, fs::copy_options::overwrite_existing);
+    const nlohmann::json before = nlohmann::json::parse(ReadFile(prefs_), nullptr, false);
+    const fs::path reportFile = dir_ / "run.json";
+    const CommandResult result = Run({"--scene", "1", "--seconds", "110", "--input", examples + "reach-stage-2.txt",
+                                      "--summary", "--report", reportFile.string()});
+    platform::Log::SetEcho(true);
+    ASSERT_EQ(result.status, app::kExitOk) << result.err;
+
+    // In the order a player sees it.
+    const std::string& summary = result.out;
+    std::size_t from = 0;
+    for (const std::string_view moment :
+         {"Woods came up (stage 1)", "the start circle was tapped: play started", "the boss was summoned",
+          "the boss was beaten", "stage 1 cleared", "came up (stage 2)"}) {
+        const std::size_t at = summary.find(moment, from);
+        ASSERT_NE(at, std::string::npos) << moment << "\n" << summary;
+        from = at;
+    }
+    EXPECT_TRUE(Says(summary, "plane lost 0 times")) << summary;
+    EXPECT_TRUE(Says(summary, "The run saved to the store " + prefs_)) << summary;
+
+    const nlohmann::json report = nlohmann::json::parse(ReadFile(reportFile), nullptr, false);
+    ASSERT_FALSE(report.is_discarded());
+    EXPECT_EQ(report["play"]["stage"], 2);
+    ASSERT_EQ(report["scenes"].size(), 2u);
+    EXPECT_EQ(report["scenes"][0]["name"], "Woods");
+    EXPECT_NE(report["scenes"][1]["name"], "Woods") << "stage 2 is another land";
+    EXPECT_TRUE(report["play"]["started"].get<bool>()) << "play goes on by itself";
+    EXPECT_EQ(report["log"]["errors"], 0);
+
+    // The clear wrote the store: the stars of the stage in the purse. Stage 1
+    // is where the highest-stage record starts, so clearing it raises nothing.
+    const nlohmann::json saved = nlohmann::json::parse(ReadFile(prefs_), nullptr, false);
+    ASSERT_FALSE(saved.is_discarded());
+    const auto starsIn = [](const nlohmann::json& store) {
+        const std::optional<gw::Purse> purse =
+            gw::DecodePurse(store["entries"]["Uzengije"]["value"].get<std::string>());
+        return purse ? purse->stars : -1;
+    };
+    EXPECT_EQ(starsIn(before), 0);
+    EXPECT_GT(starsIn(saved), 0);
+    EXPECT_EQ(saved["entries"]["Sarma"], before["entries"]["Sarma"]);
+    EXPECT_FALSE(saved["entries"].contains("MaxStage"));
 }
 
 }  // namespace
