@@ -90,7 +90,7 @@ struct SceneRow {
 const std::vector<SceneRow> kSceneRows = {
     {"Demo", false},   {"DemoEnd", false}, {"MainScene", true}, {"Woods", true},     {"Ice", true},
     {"Lava", true},    {"Sea", true},      {"Tropic", true},    {"Jungle", true},    {"DarkWoods", true},
-    {"SplashScene", false}, {"ComicScene", true},
+    {"SplashScene", false}, {"ComicScene", true}, {"AdKit", true},
 };
 
 using SceneWiringTest = stage_scene::StageSceneFixture;
