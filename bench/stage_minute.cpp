@@ -75,6 +75,18 @@ void KeepPlaneAlive() {
     gw::TovikPlane::health = kUndyingHealth;
 }
 
+// Simulated frames per second, mean and p99 frame time of the measured frames.
+void ReportFrameTimes(benchmark::State& state, const std::vector<double>& frameSeconds) {
+    double total = 0.0;
+    for (double seconds : frameSeconds) total += seconds;
+    std::vector<double> sorted = frameSeconds;
+    const std::size_t p99 = std::min(sorted.size() - 1, sorted.size() * 99 / 100);
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(p99), sorted.end());
+    state.counters["sim_fps"] = static_cast<double>(frameSeconds.size()) / total;
+    state.counters["frame_p99_us"] = sorted[p99] * 1e6;
+    state.counters["frame_mean_us"] = total / static_cast<double>(frameSeconds.size()) * 1e6;
+}
+
 int LiveEnemyBullets(platform::World& world) {
     std::vector<gw::EnemyBullet*> bullets;
     for (platform::GameObject* root : world.roots()) root->GetComponentsInChildren(bullets, true);
@@ -124,14 +136,7 @@ void BM_BusiestStageOneMinute(benchmark::State& state) {
     }
 
     if (frameSeconds.empty()) return;
-    double total = 0.0;
-    for (double seconds : frameSeconds) total += seconds;
-    std::vector<double> sorted = frameSeconds;
-    const std::size_t p99 = std::min(sorted.size() - 1, sorted.size() * 99 / 100);
-    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(p99), sorted.end());
-    state.counters["sim_fps"] = static_cast<double>(frameSeconds.size()) / total;
-    state.counters["frame_p99_us"] = sorted[p99] * 1e6;
-    state.counters["frame_mean_us"] = total / static_cast<double>(frameSeconds.size()) * 1e6;
+    ReportFrameTimes(state, frameSeconds);
     state.counters["live_enemy_bullets"] = bulletSamples > 0 ? liveBulletsSum / bulletSamples : 0.0;
     state.counters["score"] = gw::TovikPlane::score;
     platform::Log::SetEcho(true);
@@ -256,14 +261,7 @@ void BM_BusiestBossFight(benchmark::State& state) {
     }
 
     if (frameSeconds.empty()) return;
-    double total = 0.0;
-    for (double seconds : frameSeconds) total += seconds;
-    std::vector<double> sorted = frameSeconds;
-    const std::size_t p99 = std::min(sorted.size() - 1, sorted.size() * 99 / 100);
-    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(p99), sorted.end());
-    state.counters["sim_fps"] = static_cast<double>(frameSeconds.size()) / total;
-    state.counters["frame_p99_us"] = sorted[p99] * 1e6;
-    state.counters["frame_mean_us"] = total / static_cast<double>(frameSeconds.size()) * 1e6;
+    ReportFrameTimes(state, frameSeconds);
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["allocating_frames_pct"] = 100.0 * static_cast<double>(allocatingFrames) / static_cast<double>(frames);
     state.counters["steady_frames_pct"] = 100.0 * static_cast<double>(steadyFrames) / static_cast<double>(frames);
