@@ -119,6 +119,14 @@ const Flag* FindFlag(std::string_view name) {
 
 }  // namespace
 
+std::string_view FlagValue(std::span<const std::string_view> args, std::size_t& i) {
+    const std::string_view arg = args[i];
+    const std::size_t equals = arg.find('=');
+    if (equals != std::string_view::npos) return arg.substr(equals + 1);
+    if (i + 1 < args.size() && !args[i + 1].starts_with("--")) return args[++i];
+    return {};
+}
+
 std::variant<SimOptions, SimOptionsError> ParseSimOptions(std::span<const std::string_view> args) {
     SimOptions options;
     std::set<std::string_view> seen;
@@ -142,15 +150,7 @@ std::variant<SimOptions, SimOptionsError> ParseSimOptions(std::span<const std::s
         if (flag == nullptr) return SimOptionsError{"unknown option " + Quoted(name)};
         if (!seen.insert(flag->name).second) return SimOptionsError{std::string(name) + " is given twice"};
 
-        std::string_view value;
-        if (equals != std::string_view::npos) {
-            value = arg.substr(equals + 1);
-        } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
-            // A following flag is not taken as the value: "--report --seed 3" lacks the report's path.
-            value = args[++i];
-        } else {
-            return SimOptionsError{std::string(name) + " needs a value"};
-        }
+        const std::string_view value = FlagValue(args, i);
         if (value.empty()) return SimOptionsError{std::string(name) + " needs a value"};
         if (auto error = flag->set(options, value)) return SimOptionsError{std::move(*error)};
     }

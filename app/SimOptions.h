@@ -39,6 +39,11 @@ struct SimOptionsError {
 // it a mistyped --seconds would just hang the runner.
 inline constexpr std::uint64_t kMaxRunFrames = 1'000'000'000;
 
+// The value of the flag at args[i], written "--name=value" or "--name value";
+// empty when it has none. A following flag is never taken as the value
+// ("--report --seed 3" lacks the report's path). Moves i past a value it read.
+std::string_view FlagValue(std::span<const std::string_view> args, std::size_t& i);
+
 // `args` without the program name. Each flag takes its value as the next
 // argument or after '=' (`--seed 3`, `--seed=3`), at most once; --flight and
 // --summary take none. --help (or -h) stops the parse with `help` set.

@@ -65,12 +65,7 @@ std::variant<GameOptions, SimOptionsError> ParseGameOptions(std::span<const std:
             (name == "--offscreen" ? options.offscreen : options.mute) = true;
             continue;
         }
-        std::string_view value;
-        if (equals != std::string_view::npos) {
-            value = arg.substr(equals + 1);
-        } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
-            value = args[++i];
-        }
+        const std::string_view value = FlagValue(args, i);
         if (value.empty()) return SimOptionsError{std::string(name) + " needs a value"};
         if (name == "--screenshot") {
             options.screenshot = std::filesystem::path(value);
