@@ -361,8 +361,19 @@ void Physics2DWorld::RemoveNeighboursAt(std::size_t position) {
 // them in, so the calls come out in the same order as from that walk. A pair
 // with both sides moving is listed by both; one mark per position keeps it
 // once, and reading the marks from the top gives the order without a sort.
-void Physics2DWorld::CollectPairsToCheck() {
+bool Physics2DWorld::CollectPairsToCheck() {
     toCheck_.clear();
+    // When the moved colliders list about as many pairs as there are, most
+    // pairs have a side that moved: the plain walk down the whole list is
+    // cheaper than marking them.
+    std::size_t listed = 0;
+    for (const std::uint32_t index : moved_) listed += bodies_[index].near.size();
+    for (const std::uint32_t index : departed_) listed += bodies_[index].near.size();
+    if (listed >= neighbours_.size()) {
+        for (const std::uint32_t index : departed_) bodies_[index].departed = false;
+        departed_.clear();
+        return true;
+    }
     const std::size_t words = (neighbours_.size() + 63) / 64;
     if (marks_.size() < words) marks_.resize(words, 0);
     auto collect = [this](std::uint32_t index) {
@@ -382,6 +393,7 @@ void Physics2DWorld::CollectPairsToCheck() {
         }
         marks_[w] = 0;
     }
+    return false;
 }
 
 void Physics2DWorld::UpdateContacts() {
@@ -404,8 +416,10 @@ void Physics2DWorld::UpdateContacts() {
     // before enters, so a side hears what it left before what it reached.
     // Dropping a pair moves the last one into its place: one already looked
     // at, as the walk goes from the end.
-    CollectPairsToCheck();
-    for (const std::uint32_t p : toCheck_) {
+    const bool walkAll = CollectPairsToCheck();
+    const std::size_t count = walkAll ? neighbours_.size() : toCheck_.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t p = walkAll ? count - 1 - k : toCheck_[k];
         const ContactPairs::Pair pair = neighbours_[p];
         Body& a = bodies_[pair.a];
         Body& b = bodies_[pair.b];

@@ -107,7 +107,7 @@ private:
     void FindNeighbours(std::uint32_t index);
     void AddNeighbours(std::uint32_t a, std::uint32_t b);
     void RemoveNeighboursAt(std::size_t position);
-    void CollectPairsToCheck();
+    bool CollectPairsToCheck();  // true: walk every pair instead
     void Dispatch();
     void Deliver(GameObject& receiver, Collider2D& other, bool enter) const;
     void EndContactsOf(std::uint32_t index);
