@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <concepts>
 #include <typeinfo>
+#include <vector>
 
 #include "platform/Color.h"
 #include "platform/MethodTable.h"
@@ -17,6 +18,9 @@ class Behaviour;
 // name, how to copy it, and which per-frame callbacks it has.
 struct ComponentType {
     std::string name;
+    // The class itself first, then every class it derives from publicly: a
+    // lookup by class compares these addresses instead of asking for a cast.
+    std::vector<const std::type_info*> classes;
     CallResult (*call)(Behaviour& self, Name method, const MessageArg& arg, Routine* routine);
     bool (*hasMethod)(Name method);
     bool (*hasRoutine)(Name method);
@@ -34,9 +38,18 @@ struct ComponentType {
     // And the switches of the interface: `bool interactable`, `bool blocksRaycasts`.
     bool* (*interactableField)(Behaviour& self);
     bool* (*blocksRaycastsField)(Behaviour& self);
+
+    bool IsA(const std::type_info& wanted) const {
+        for (const std::type_info* own : classes) {
+            if (own == &wanted) return true;
+        }
+        return false;
+    }
 };
 
 std::string DemangledTypeName(const char* mangled);
+// A class and its public bases, depth first, read from its run-time type description.
+std::vector<const std::type_info*> PublicClassesOf(const std::type_info& type);
 
 class Collider2D;
 
@@ -59,6 +72,7 @@ const ComponentType& ComponentTypeOf() {
         MethodsOf<T>();
         return ComponentType{
             .name = DemangledTypeName(typeid(T).name()),
+            .classes = PublicClassesOf(typeid(T)),
             .call = [](Behaviour& self, Name method, const MessageArg& arg, Routine* routine) {
                 return MethodsOf<T>().Call(static_cast<T&>(self), method, arg, routine);
             },
