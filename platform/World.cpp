@@ -1,7 +1,6 @@
 #include "platform/World.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "platform/Log.h"
 
@@ -683,19 +682,30 @@ GameObject& World::Instantiate(const GameObject& original, const Vector3& positi
 
 GameObject& World::CopyTree(const GameObject& original, Transform* parent) {
     if (parent != nullptr && parent->owner_->isTemplate_) parent = nullptr;  // copies live in the scene
-    std::vector<GameObject*> originals = Collect(const_cast<GameObject&>(original));
-    ReleaseCollected();
+    // Held until the copy is made: nothing below collects a subtree, and a
+    // nested Collect would take a buffer of its own.
+    const std::vector<GameObject*>& originals = Collect(const_cast<GameObject&>(original));
+    // The lists are taken out for the copy and put back after, keeping their
+    // room for the next one.
+    CopyScratch scratch = std::move(copyScratch_);
+    scratch.remap.clear();
+    scratch.copies.clear();
+    scratch.componentIds.clear();
+    scratch.path.clear();
+    scratch.remap.reserve(originals.size() * 3);
+    scratch.copies.reserve(originals.size());
 
-    std::unordered_map<ObjectId, ObjectId> remap;
-    remap.reserve(originals.size() * 3);
-    std::vector<GameObject*> copies;
-    copies.reserve(originals.size());
     for (GameObject* source : originals) {
-        Transform* copyParent = source == &original
-                                    ? parent
-                                    : &static_cast<GameObject*>(registry_.Resolve(remap.at(source->transform_.parent_->owner_->id())))->transform_;
+        // Pre-order: the copy of the source's parent is on the path from the top.
+        Transform* copyParent = parent;
+        if (source != &original) {
+            while (scratch.path.back().first != source->transform_.parent_->owner_) scratch.path.pop_back();
+            copyParent = &scratch.path.back().second->transform_;
+        }
         std::string name = source == &original ? source->name + "(Clone)" : source->name;
         GameObject& copy = NewObject(std::move(name), copyParent, false);
+        copy.components_.reserve(source->components_.size());
+        copy.transform_.children_.reserve(source->transform_.children_.size());
         copy.tag = source->tag;
         copy.layer = source->layer;
         copy.activeSelf_ = source->activeSelf_;
@@ -703,24 +713,25 @@ GameObject& World::CopyTree(const GameObject& original, Transform* parent) {
         copy.transform_.SetLocalPosition(source->transform_.localPosition());
         copy.transform_.SetLocalRotation(source->transform_.localRotation());
         copy.transform_.SetLocalScale(source->transform_.localScale());
-        remap.emplace(source->id(), copy.id());
-        copies.push_back(&copy);
+        scratch.remap.push_back({source->id(), copy.id()});
+        scratch.copies.push_back(&copy);
+        scratch.path.emplace_back(source, &copy);
     }
     // Ids for the components first, so references between them can be re-pointed.
-    std::vector<ObjectId> reserved;
     for (GameObject* source : originals) {
         for (const auto& component : source->components_) {
             const ObjectId id = registry_.Reserve();
-            reserved.push_back(id);
-            remap.emplace(component->id(), id);
+            scratch.componentIds.push_back(id);
+            scratch.remap.push_back({component->id(), id});
         }
     }
-    ObjectRegistry::RemapScope remapping(remap);
+    std::sort(scratch.remap.begin(), scratch.remap.end(), ObjectRegistry::RemapEntry::Before);
+    ObjectRegistry::RemapScope remapping(scratch.remap);
     std::size_t next = 0;
     for (std::size_t i = 0; i < originals.size(); ++i) {
-        GameObject& copy = *copies[i];
+        GameObject& copy = *scratch.copies[i];
         for (const auto& component : originals[i]->components_) {
-            const ObjectId id = reserved[next++];
+            const ObjectId id = scratch.componentIds[next++];
             const ComponentType& type = *component->type_;
             if (type.clone == nullptr) {
                 Log::Error("Instantiate: " + type.name + " on \"" + originals[i]->name + "\" cannot be copied");
@@ -734,16 +745,19 @@ GameObject& World::CopyTree(const GameObject& original, Transform* parent) {
             copy.components_.push_back(std::move(cloned));
         }
     }
+    ReleaseCollected();
+    GameObject& top = *scratch.copies.front();
     // A copy at the end of the scene (a new root, or under the newest object)
     // is last in hierarchy order: its components go at the end of the lists.
-    if (IsSceneTail(copies.front()->transform_)) {
-        for (GameObject* copy : copies) {
+    if (IsSceneTail(top.transform_)) {
+        for (GameObject* copy : scratch.copies) {
             for (const auto& component : copy->components_) AppendToOrder(*component);
         }
     } else {
         orderDirty_ = true;
     }
-    return *copies.front();
+    copyScratch_ = std::move(scratch);
+    return top;
 }
 
 }  // namespace platform

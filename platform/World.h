@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -220,6 +221,16 @@ private:
 
     int buildDepth_ = 0;
     std::vector<ObjectId> pendingWake_;
+
+    // What a copy works with, kept from one copy to the next so that making
+    // one allocates only for the copied objects themselves.
+    struct CopyScratch {
+        std::vector<ObjectRegistry::RemapEntry> remap;  // original ids to copy ids, sorted for lookup
+        std::vector<GameObject*> copies;                // by the originals' pre-order
+        std::vector<ObjectId> componentIds;             // reserved for the copied components, in order
+        std::vector<std::pair<const GameObject*, GameObject*>> path;  // original and copy, top down to the current one
+    };
+    CopyScratch copyScratch_;
 
     // A deque, so a nested Collect adding a buffer leaves the outer ones in place.
     std::deque<std::vector<GameObject*>> collectBuffers_;

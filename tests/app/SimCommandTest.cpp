@@ -356,6 +356,27 @@ TEST_F(SimCommandTest, TheSummaryOfARunOutsideAStageSaysSoAndWhetherTheStoreWasW
     EXPECT_TRUE(Says(idle.out, "Nothing was saved to the store " + prefs_)) << idle.out;
 }
 
+// The example that holds the plane in a corner of stage 1 until its boss
+// comes, on a fresh store and the runner's own seed.
+TEST_F(SimCommandTest, TheBossTimeExampleReachesTheBossWithThePlaneUp) {
+    gw::ResetProcessState();
+    platform::Log::SetEcho(false);
+    const std::string examples = std::string(GW_RESOURCE_DIR) + "/examples/";
+    const fs::path reportFile = dir_ / "run.json";
+    const CommandResult result = Run({"--scene", "1", "--seconds", "60", "--input", examples + "reach-boss-time.txt",
+                                      "--summary", "--report", reportFile.string()});
+    platform::Log::SetEcho(true);
+    ASSERT_EQ(result.status, app::kExitOk) << result.err;
+    const std::string& summary = result.out;
+    EXPECT_TRUE(Says(summary, "boss time: the strip called for the boss")) << summary;
+    EXPECT_TRUE(Says(summary, "the boss was summoned")) << summary;
+    EXPECT_TRUE(Says(summary, "plane lost 0 times")) << summary;
+    const nlohmann::json report = nlohmann::json::parse(ReadFile(reportFile), nullptr, false);
+    ASSERT_FALSE(report.is_discarded());
+    EXPECT_TRUE(report["play"]["bossTime"].get<bool>());
+    EXPECT_TRUE(report["play"]["bossSummoned"].get<bool>());
+}
+
 // The example that flies stage 1 through its boss: the taunts, the turrets and
 // laser guns, the main gun; then the clear saves the run and the next stage's
 // scene comes up with play going on by itself.
