@@ -61,7 +61,10 @@ void Physics2DWorld::Register(Collider2D& collider) {
             free_.pop_back();
         } else {
             index = static_cast<std::uint32_t>(bodies_.size());
-            bodies_.emplace_back().near.reserve(16);  // room for its neighbours, so they rarely allocate
+            // Room for its neighbours: a shot in a stream of shots, or a boss part
+            // under the plane's fire, may count a hundred, and a growing list
+            // would allocate in a frame that makes nothing.
+            bodies_.emplace_back().near.reserve(128);
         }
         collider.bodySlot = static_cast<std::int32_t>(index);
         bodies_[index].builtVersion = 0;

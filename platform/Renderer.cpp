@@ -9,6 +9,12 @@ namespace platform {
 
 void Renderer::Awake() { Engine::Current().visibility().Add(*this); }
 
+void Renderer::OnEnable() { Engine::Current().visibility().SetLive(*this, true); }
+
+void Renderer::OnDisable() {
+    if (Engine* engine = Engine::TryCurrent()) engine->visibility().SetLive(*this, false);
+}
+
 void Renderer::OnDestroy() {
     if (Engine* engine = Engine::TryCurrent()) engine->visibility().Remove(*this);
 }

@@ -17,6 +17,8 @@ public:
     int sortingOrder = 0;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     bool isVisible() const { return visible_; }

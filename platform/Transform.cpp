@@ -1,6 +1,8 @@
 #include "platform/Transform.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 
 #include "platform/GameObject.h"
 #include "platform/World.h"
@@ -8,6 +10,20 @@
 namespace platform {
 
 namespace {
+
+// A finite value other than -0 is unchanged by adding a zero of either sign;
+// -0 may become +0, and an infinity or NaN meets zero factors as NaN.
+bool SurvivesAddedZeros(float value) { return std::isfinite(value) && !(value == 0.0f && std::signbit(value)); }
+
+bool SurvivesAddedZeros(const Vector3& v) {
+    return SurvivesAddedZeros(v.x) && SurvivesAddedZeros(v.y) && SurvivesAddedZeros(v.z);
+}
+
+// Exactly no turn: +0 axis (not -0) and w of one.
+bool IsExactIdentity(const Quaternion& q) {
+    return std::bit_cast<std::uint32_t>(q.x) == 0u && std::bit_cast<std::uint32_t>(q.y) == 0u &&
+           std::bit_cast<std::uint32_t>(q.z) == 0u && q.w == 1.0f;
+}
 
 Vector3 DivideScale(const Vector3& v, const Vector3& scale) {
     auto divide = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
@@ -17,11 +33,27 @@ Vector3 DivideScale(const Vector3& v, const Vector3& scale) {
 }  // namespace
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    // The origin is the kept position; any other point goes up the parents,
-    // each applying its own scale, rotation and offset in turn.
-    if (local == Vector3::zero()) return position();
-    const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
-    return parent_ != nullptr ? parent_->TransformPoint(inParent) : inParent;
+    // Up the parents, each applying its own scale, rotation and offset in
+    // turn; a point that lands on some object's origin is that object's kept
+    // position.
+    const Transform* t = this;
+    Vector3 point = local;
+    for (;;) {
+        if (point == Vector3::zero()) return t->position();
+        point = t->IntoParent(point);
+        t = t->parent_;
+        if (t == nullptr) return point;
+    }
+}
+
+Vector3 Transform::IntoParent(const Vector3& local) const {
+    // An object that is neither turned nor scaled only adds its offset: with a
+    // rotation of exactly (+0, +0, +0, 1) and a scale of exactly one, every
+    // product the full formula takes with the rotation's axis is a zero, so it
+    // only adds zeros to the point, which a finite value other than -0 comes
+    // through bit for bit (+0 plus -0 is +0). Other points take the formula.
+    if (plain_ && SurvivesAddedZeros(local)) return localPosition_ + local;
+    return localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
@@ -57,11 +89,13 @@ void Transform::SetLocalPosition(const Vector3& local) {
 
 void Transform::SetLocalRotation(const Quaternion& local) {
     localRotation_ = local;
+    plain_ = IsExactIdentity(localRotation_) && localScale_ == Vector3::one();
     MarkMoved();
 }
 
 void Transform::SetLocalScale(const Vector3& local) {
     localScale_ = local;
+    plain_ = IsExactIdentity(localRotation_) && localScale_ == Vector3::one();
     MarkMoved();
 }
 

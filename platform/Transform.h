@@ -88,6 +88,8 @@ private:
         return world_;
     }
     void Refresh() const;
+    // A point in this object's space, in its parent's.
+    Vector3 IntoParent(const Vector3& local) const;
     // Marks this object and everything below it. A stale object's subtree is
     // stale already, so the walk stops there.
     void MarkMoved();
@@ -95,6 +97,9 @@ private:
     Vector3 localPosition_{};
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_{1, 1, 1};
+
+    // Neither turned nor scaled (rotation exactly identity, scale exactly one).
+    bool plain_ = true;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;

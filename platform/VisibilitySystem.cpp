@@ -8,17 +8,24 @@ namespace platform {
 
 void VisibilitySystem::Add(Renderer& renderer) {
     if (renderer.visibilitySlot >= 0) return;
-    renderer.visibilitySlot = static_cast<std::int32_t>(renderers_.size());
-    renderers_.push_back(&renderer);
+    renderer.visibilitySlot = static_cast<std::int32_t>(entries_.size());
+    // Switched on until told otherwise: it is woken on an active object, and
+    // its OnEnable (or none, when disabled) follows at once.
+    entries_.push_back({&renderer, renderer.enabled() && renderer.gameObject().activeInHierarchy(), renderer.visible_});
 }
 
 void VisibilitySystem::Remove(Renderer& renderer) {
     if (renderer.visibilitySlot < 0) return;
     const auto slot = static_cast<std::size_t>(renderer.visibilitySlot);
-    renderers_[slot] = renderers_.back();
-    renderers_[slot]->visibilitySlot = static_cast<std::int32_t>(slot);
-    renderers_.pop_back();
+    entries_[slot] = entries_.back();
+    entries_[slot].renderer->visibilitySlot = static_cast<std::int32_t>(slot);
+    entries_.pop_back();
     renderer.visibilitySlot = -1;
+}
+
+void VisibilitySystem::SetLive(Renderer& renderer, bool live) {
+    if (renderer.visibilitySlot < 0) return;
+    entries_[static_cast<std::size_t>(renderer.visibilitySlot)].live = live;
 }
 
 void VisibilitySystem::Update() {
@@ -27,8 +34,10 @@ void VisibilitySystem::Update() {
     Vector2 viewMax{};
     if (camera != nullptr) camera->ViewRect(viewMin, viewMax);
     // By index: a callback may add or remove renderers.
-    for (std::size_t i = 0; i < renderers_.size(); ++i) {
-        Renderer& renderer = *renderers_[i];
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        // Switched off (so disabled or on an inactive object) and unseen: stays unseen.
+        if (!entries_[i].live && !entries_[i].seen) continue;
+        Renderer& renderer = *entries_[i].renderer;
         GameObject& object = renderer.gameObject();
         bool visible = false;
         if (camera != nullptr && renderer.enabled() && object.activeInHierarchy()) {
@@ -39,6 +48,7 @@ void VisibilitySystem::Update() {
         }
         if (visible == renderer.visible_) continue;
         renderer.visible_ = visible;
+        entries_[i].seen = visible;
         // An inactive object hears nothing; it simply counts as unseen.
         for (std::size_t c = 0; c < object.componentCount() && object.activeInHierarchy(); ++c) {
             Behaviour& component = object.componentAt(c);

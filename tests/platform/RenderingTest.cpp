@@ -312,6 +312,78 @@ TEST_F(RenderingTest, ASpriteIsSeenWhenItEntersTheViewAndUnseenWhenSwitchedOff) 
     EXPECT_EQ(log_, (Lines{"Goblin visible", "Goblin invisible"}));
 }
 
+// Every way a renderer comes into view or leaves it, each heard in the frame
+// it happens and in the order the renderers were made: the camera moving, a
+// parent moving, a size changing, objects and renderers switched off and on
+// (an object switched off is unseen without a word, and one moved while off
+// is seen where it is once back).
+TEST_F(RenderingTest, ARendererIsSeenAsItsViewItsPlaceItsSizeAndItsSwitchesChange) {
+    auto sprite = [&](const char* name, Vector3 at, Transform* parent = nullptr) -> SpriteRenderer& {
+        GameObject& object = h_.world().Create(name, parent);
+        object.transform().SetLocalPosition(at);
+        object.AddComponent<Watcher>(log_);
+        return object.AddComponent<SpriteRenderer>();
+    };
+    GameObject& holder = h_.world().Create("Holder");
+    holder.transform().SetLocalPosition({0.0f, 20.0f, 0.0f});
+    SpriteRenderer& goblin = sprite("Goblin", {}, &holder.transform());
+    sprite("Star", {0.0f, -20.0f, 0.0f});
+    SpriteRenderer& boat = sprite("Boat", {});
+    SpriteRenderer& mine = sprite("Mine", {0.0f, 7.0f, 0.0f});
+    SpriteRenderer* late = nullptr;
+    {
+        // Made switched off, before it wakes.
+        World::BuildScope scope(h_.world());
+        late = &sprite("Late", {1.0f, 0.0f, 0.0f});
+        late->SetEnabled(false);
+    }
+    Transform& camera = Camera::main()->transform();
+    auto frame = [&] {
+        h_.RunFrames(1);
+        Lines heard;
+        heard.swap(log_);
+        return heard;
+    };
+
+    EXPECT_EQ(frame(), (Lines{"Boat visible"}));
+    camera.SetLocalPosition({0.0f, -15.0f, -10.0f});
+    EXPECT_EQ(frame(), (Lines{"Star visible", "Boat invisible"}));
+    camera.SetLocalPosition({0.0f, 0.0f, -10.0f});
+    EXPECT_EQ(frame(), (Lines{"Star invisible", "Boat visible"}));
+    holder.transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+    EXPECT_EQ(frame(), (Lines{"Goblin visible"}));
+    mine.localSize = {1.0f, 4.0f};  // its lower edge now at 5, the top of the view
+    EXPECT_EQ(frame(), (Lines{"Mine visible"}));
+    mine.localSize = {1.0f, 1.0f};
+    EXPECT_EQ(frame(), (Lines{"Mine invisible"}));
+
+    holder.SetActive(false);
+    EXPECT_EQ(frame(), Lines{});
+    EXPECT_FALSE(goblin.isVisible());
+    holder.SetActive(true);
+    EXPECT_EQ(frame(), (Lines{"Goblin visible"}));
+
+    // Off and on again between two frames: nothing to hear.
+    boat.SetEnabled(false);
+    boat.SetEnabled(true);
+    EXPECT_EQ(frame(), Lines{});
+    boat.SetEnabled(false);
+    EXPECT_EQ(frame(), (Lines{"Boat invisible"}));
+    boat.SetEnabled(true);
+    EXPECT_EQ(frame(), (Lines{"Boat visible"}));
+
+    mine.gameObject().SetActive(false);
+    mine.transform().SetLocalPosition({-1.0f, 0.0f, 0.0f});
+    EXPECT_EQ(frame(), Lines{});
+    mine.gameObject().SetActive(true);
+    EXPECT_EQ(frame(), (Lines{"Mine visible"}));
+
+    EXPECT_EQ(frame(), Lines{});
+    late->SetEnabled(true);
+    EXPECT_EQ(frame(), (Lines{"Late visible"}));
+    EXPECT_TRUE(goblin.isVisible() && boat.isVisible() && mine.isVisible() && late->isVisible());
+}
+
 TEST_F(RenderingTest, EachRendererOwnsItsMaterial) {
     GameObject& a = h_.world().Create("A");
     auto& first = a.AddComponent<SpriteRenderer>();

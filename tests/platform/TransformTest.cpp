@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -152,6 +154,49 @@ TEST_F(Transforms, AKeptPoseIsTheWalkUpTheParentsBitForBit) {
         chain[static_cast<std::size_t>(step)]->SetLocalPosition({0.7f * static_cast<float>(step), -2.3f, 0.0f});
         for (const Transform* link : chain) EXPECT_EQ(link->position(), walk(*link)) << link->gameObject().name;
     }
+}
+
+// Parents that are neither turned nor scaled only add their offsets; the
+// result is still the full formula's to the bit, also for the points where
+// the shortcut cannot hold (-0, infinities), which take the formula.
+TEST_F(Transforms, PointsThroughUnturnedParentsMatchTheFullFormulaBitForBit) {
+    const float inf = std::numeric_limits<float>::infinity();
+    Transform& root = Make("Root").transform();
+    Transform& plain = Make("Plain", &root).transform();
+    Transform& leaf = Make("Leaf", &plain).transform();
+    root.SetLocalPosition({-0.0f, 2.5f, -0.0f});
+    plain.SetLocalPosition({-0.0f, 1.25f, -0.0f});
+    leaf.SetLocalRotation(Quaternion::Euler(0, 0, 30));
+    leaf.SetLocalScale({1.5f, 0.5f, 1.0f});
+    // The formula at every level, with the origin read from the kept pose as
+    // TransformPoint does.
+    auto full = [](const Transform& t, Vector3 p) {
+        for (const Transform* at = &t; at != nullptr; at = at->parent()) {
+            if (p == Vector3::zero()) return at->position();
+            p = at->localPosition() + at->localRotation() * Vector3::Scale(at->localScale(), p);
+        }
+        return p;
+    };
+    auto same = [](Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const std::vector<Vector3> points{
+        {1, 2, 0}, {-0.0f, 2, 0}, {1, -0.0f, -0.0f}, {0, 3, -0.0f}, {-2.5f, 0, 0}, {1e-45f, -1e-45f, 0},
+        {inf, 1, 0}, {1, -inf, 0}, {0, 0, 0}, {-0.0f, -0.0f, -0.0f}, {4, 5, 6},
+    };
+    for (const Transform* t : {&leaf, &plain, &root}) {
+        for (const Vector3& p : points) {
+            const Vector3 kept = t->TransformPoint(p);
+            const Vector3 expected = full(*t, p);
+            EXPECT_TRUE(same(kept, expected)) << t->gameObject().name << " at (" << p.x << ", " << p.y << ", " << p.z
+                                              << "): (" << kept.x << ", " << kept.y << ", " << kept.z << ")";
+        }
+    }
+    // Turned and scaled, then back to exactly nothing: plain again.
+    plain.SetLocalRotation(Quaternion::Euler(0, 0, 45));
+    plain.SetLocalScale({2, 2, 1});
+    for (const Vector3& p : points) EXPECT_TRUE(same(leaf.TransformPoint(p), full(leaf, p)));
+    plain.SetLocalRotation(Quaternion::identity());
+    plain.SetLocalScale(Vector3::one());
+    for (const Vector3& p : points) EXPECT_TRUE(same(leaf.TransformPoint(p), full(leaf, p)));
 }
 
 struct ReparentCase {
