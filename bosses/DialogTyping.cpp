@@ -27,7 +27,10 @@ void PlayTypingSound() {
 }  // namespace
 
 platform::Routine TypeDialogLine(DialogLine line) {
-    if (platform::Text* text = line.text.Get()) text->text.clear();
+    if (platform::Text* text = line.text.Get()) {
+        text->text.clear();
+        text->text.reserve(line.message.size());  // typed letter by letter without growing
+    }
     // Each letter is due a pause after the one before, counted in game time
     // from the first: a frame that overshoots a pause types the letters that
     // fell due in it, so a line takes its letters times their pauses at any

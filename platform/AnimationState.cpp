@@ -3,7 +3,9 @@
 namespace platform {
 
 AnimationState::AnimationState(std::shared_ptr<const AnimationClip> clip)
-    : wrapMode(clip ? clip->wrapMode() : WrapMode::Once), clip_(std::move(clip)) {}
+    : wrapMode(clip ? clip->wrapMode() : WrapMode::Once), clip_(std::move(clip)) {
+    if (clip_) playback_.Reserve(*clip_);
+}
 
 const std::string& AnimationState::name() const {
     static const std::string none;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/ComponentType.h"
+#include "platform/ListSlot.h"
 #include "platform/MessageArg.h"
 #include "platform/Name.h"
 #include "platform/Object.h"
@@ -79,6 +80,12 @@ private:
     GameObject* gameObject_ = nullptr;
     const ComponentType* type_ = nullptr;
     std::int32_t firstRoutine_ = -1;  // head of this component's routines in the scheduler
+    // Where the component sits in the world's Update, LateUpdate and FixedUpdate lists.
+    ListSlot updateSlot_;
+    ListSlot lateUpdateSlot_;
+    ListSlot fixedUpdateSlot_;
+    std::uint64_t wakeOrder_ = 0;  // when it woke: Start goes in this order
+    bool waitingForStart_ = false;  // woken, but switched off when its turn to start came
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -1,5 +1,7 @@
 #include "platform/ClipPlayback.h"
 
+#include <algorithm>
+
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -24,6 +26,11 @@ Reach ReachOf(AnimatedProperty property) {
         case AnimatedProperty::BlocksRaycasts: return Reach::Flag;
         default: return Reach::Transform;
     }
+}
+
+bool IsEuler(AnimatedProperty property) {
+    return property == AnimatedProperty::EulerX || property == AnimatedProperty::EulerY ||
+           property == AnimatedProperty::EulerZ;
 }
 
 // The named component class, or the first component for which `has` holds.
@@ -57,9 +64,18 @@ MessageArg ToMessageArg(const AnimationClip::EventArg& arg) {
 
 }  // namespace
 
+void ClipPlayback::Reserve(const AnimationClip& clip) {
+    const std::vector<AnimationClip::Curve>& curves = clip.curves();
+    bound_.reserve(curves.size());
+    rotations_.reserve(static_cast<std::size_t>(std::count_if(curves.begin(), curves.end(), [](const auto& curve) {
+        return IsEuler(curve.binding.property);
+    })));
+}
+
 void ClipPlayback::Bind(GameObject& root, const AnimationClip& clip) {
     bound_.clear();
     rotations_.clear();
+    Reserve(clip);
     const std::vector<AnimationClip::Curve>& curves = clip.curves();
     for (std::size_t i = 0; i < curves.size(); ++i) {
         const AnimationClip::Binding& binding = curves[i].binding;
@@ -72,8 +88,7 @@ void ClipPlayback::Bind(GameObject& root, const AnimationClip& clip) {
         switch (ReachOf(binding.property)) {
             case Reach::Transform:
                 bound.object = target;
-                if (binding.property == AnimatedProperty::EulerX || binding.property == AnimatedProperty::EulerY ||
-                    binding.property == AnimatedProperty::EulerZ) {
+                if (IsEuler(binding.property)) {
                     bound.rotation = RotationSlot(target);
                 }
                 break;

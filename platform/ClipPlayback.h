@@ -26,6 +26,9 @@ public:
     // would switch `root` itself off is refused, since that would stop the
     // clip that drives it.
     void Bind(GameObject& root, const AnimationClip& clip);
+    // Room for the clip's targets, taken when the playback is made, so that
+    // binding it later (a pooled object's first play) allocates nothing.
+    void Reserve(const AnimationClip& clip);
     // Writes the curves' values at clip time `time` into their targets.
     void Sample(const AnimationClip& clip, float time);
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -17,6 +18,31 @@ std::string DemangledTypeName(const char* mangled) {
         name.erase(0, colon + 2);
     }
     return name;
+}
+
+namespace {
+
+// In the C++ ABI this toolchain uses, a class whose only base is public and
+// non-virtual is described by a __si_class_type_info, any other class with
+// bases by a __vmi_class_type_info listing them with their access.
+void AddPublicClasses(const std::type_info& type, std::vector<const std::type_info*>& out) {
+    out.push_back(&type);
+    if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(&type)) {
+        AddPublicClasses(*single->__base_type, out);
+    } else if (const auto* multiple = dynamic_cast<const abi::__vmi_class_type_info*>(&type)) {
+        for (unsigned int i = 0; i < multiple->__base_count; ++i) {
+            const abi::__base_class_type_info& base = multiple->__base_info[i];
+            if (base.__is_public_p()) AddPublicClasses(*base.__base_type, out);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<const std::type_info*> PublicClassesOf(const std::type_info& type) {
+    std::vector<const std::type_info*> classes;
+    AddPublicClasses(type, classes);
+    return classes;
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <concepts>
 #include <typeinfo>
+#include <vector>
 
 #include "platform/Color.h"
 #include "platform/MethodTable.h"
@@ -17,6 +18,9 @@ class Behaviour;
 // name, how to copy it, and which per-frame callbacks it has.
 struct ComponentType {
     std::string name;
+    // The class itself first, then every class it derives from publicly: a
+    // lookup by class compares these addresses instead of asking for a cast.
+    std::vector<const std::type_info*> classes;
     CallResult (*call)(Behaviour& self, Name method, const MessageArg& arg, Routine* routine);
     bool (*hasMethod)(Name method);
     bool (*hasRoutine)(Name method);
@@ -34,9 +38,18 @@ struct ComponentType {
     // And the switches of the interface: `bool interactable`, `bool blocksRaycasts`.
     bool* (*interactableField)(Behaviour& self);
     bool* (*blocksRaycastsField)(Behaviour& self);
+
+    bool IsA(const std::type_info& wanted) const {
+        for (const std::type_info* own : classes) {
+            if (own == &wanted) return true;
+        }
+        return false;
+    }
 };
 
 std::string DemangledTypeName(const char* mangled);
+// A class and its public bases, depth first, read from its run-time type description.
+std::vector<const std::type_info*> PublicClassesOf(const std::type_info& type);
 
 class Collider2D;
 
@@ -53,58 +66,64 @@ class Collider2D;
 
 template <class T>
 const ComponentType& ComponentTypeOf() {
-    static const ComponentType type{
-        .name = DemangledTypeName(typeid(T).name()),
-        .call = [](Behaviour& self, Name method, const MessageArg& arg, Routine* routine) {
-            return MethodsOf<T>().Call(static_cast<T&>(self), method, arg, routine);
-        },
-        .hasMethod = [](Name method) { return MethodsOf<T>().Has(method); },
-        .hasRoutine = [](Name method) { return MethodsOf<T>().IsRoutine(method); },
-        .clone = [] {
-            if constexpr (std::is_copy_constructible_v<T>) {
-                return +[](const Behaviour& original) -> std::unique_ptr<Behaviour> {
-                    return std::make_unique<T>(static_cast<const T&>(original));
-                };
-            } else {
-                return static_cast<std::unique_ptr<Behaviour> (*)(const Behaviour&)>(nullptr);
-            }
-        }(),
-        .hasUpdate = GW_DECLARES_CALLBACK(T, Update, void (Behaviour::*)()),
-        .hasLateUpdate = GW_DECLARES_CALLBACK(T, LateUpdate, void (Behaviour::*)()),
-        .hasFixedUpdate = GW_DECLARES_CALLBACK(T, FixedUpdate, void (Behaviour::*)()),
-        .hasTriggerEnter = GW_DECLARES_CALLBACK(T, OnTriggerEnter2D, void (Behaviour::*)(Collider2D&)),
-        .hasTriggerExit = GW_DECLARES_CALLBACK(T, OnTriggerExit2D, void (Behaviour::*)(Collider2D&)),
-        .hasVisibility = GW_DECLARES_CALLBACK(T, OnBecameVisible, void (Behaviour::*)()) ||
-                         GW_DECLARES_CALLBACK(T, OnBecameInvisible, void (Behaviour::*)()),
-        .colorField = [] {
-            if constexpr (requires(T& t) { { t.color } -> std::same_as<Color&>; }) {
-                return +[](Behaviour& self) -> Color* { return &static_cast<T&>(self).color; };
-            } else {
-                return static_cast<Color* (*)(Behaviour&)>(nullptr);
-            }
-        }(),
-        .alphaField = [] {
-            if constexpr (requires(T& t) { { t.alpha } -> std::same_as<float&>; }) {
-                return +[](Behaviour& self) -> float* { return &static_cast<T&>(self).alpha; };
-            } else {
-                return static_cast<float* (*)(Behaviour&)>(nullptr);
-            }
-        }(),
-        .interactableField = [] {
-            if constexpr (requires(T& t) { { t.interactable } -> std::same_as<bool&>; }) {
-                return +[](Behaviour& self) -> bool* { return &static_cast<T&>(self).interactable; };
-            } else {
-                return static_cast<bool* (*)(Behaviour&)>(nullptr);
-            }
-        }(),
-        .blocksRaycastsField = [] {
-            if constexpr (requires(T& t) { { t.blocksRaycasts } -> std::same_as<bool&>; }) {
-                return +[](Behaviour& self) -> bool* { return &static_cast<T&>(self).blocksRaycasts; };
-            } else {
-                return static_cast<bool* (*)(Behaviour&)>(nullptr);
-            }
-        }(),
-    };
+    static const ComponentType type = [] {
+        // The method table (and the names in it) is built with the type, when the
+        // first component of the class is added, not at its first call in a frame.
+        MethodsOf<T>();
+        return ComponentType{
+            .name = DemangledTypeName(typeid(T).name()),
+            .classes = PublicClassesOf(typeid(T)),
+            .call = [](Behaviour& self, Name method, const MessageArg& arg, Routine* routine) {
+                return MethodsOf<T>().Call(static_cast<T&>(self), method, arg, routine);
+            },
+            .hasMethod = [](Name method) { return MethodsOf<T>().Has(method); },
+            .hasRoutine = [](Name method) { return MethodsOf<T>().IsRoutine(method); },
+            .clone = [] {
+                if constexpr (std::is_copy_constructible_v<T>) {
+                    return +[](const Behaviour& original) -> std::unique_ptr<Behaviour> {
+                        return std::make_unique<T>(static_cast<const T&>(original));
+                    };
+                } else {
+                    return static_cast<std::unique_ptr<Behaviour> (*)(const Behaviour&)>(nullptr);
+                }
+            }(),
+            .hasUpdate = GW_DECLARES_CALLBACK(T, Update, void (Behaviour::*)()),
+            .hasLateUpdate = GW_DECLARES_CALLBACK(T, LateUpdate, void (Behaviour::*)()),
+            .hasFixedUpdate = GW_DECLARES_CALLBACK(T, FixedUpdate, void (Behaviour::*)()),
+            .hasTriggerEnter = GW_DECLARES_CALLBACK(T, OnTriggerEnter2D, void (Behaviour::*)(Collider2D&)),
+            .hasTriggerExit = GW_DECLARES_CALLBACK(T, OnTriggerExit2D, void (Behaviour::*)(Collider2D&)),
+            .hasVisibility = GW_DECLARES_CALLBACK(T, OnBecameVisible, void (Behaviour::*)()) ||
+                             GW_DECLARES_CALLBACK(T, OnBecameInvisible, void (Behaviour::*)()),
+            .colorField = [] {
+                if constexpr (requires(T& t) { { t.color } -> std::same_as<Color&>; }) {
+                    return +[](Behaviour& self) -> Color* { return &static_cast<T&>(self).color; };
+                } else {
+                    return static_cast<Color* (*)(Behaviour&)>(nullptr);
+                }
+            }(),
+            .alphaField = [] {
+                if constexpr (requires(T& t) { { t.alpha } -> std::same_as<float&>; }) {
+                    return +[](Behaviour& self) -> float* { return &static_cast<T&>(self).alpha; };
+                } else {
+                    return static_cast<float* (*)(Behaviour&)>(nullptr);
+                }
+            }(),
+            .interactableField = [] {
+                if constexpr (requires(T& t) { { t.interactable } -> std::same_as<bool&>; }) {
+                    return +[](Behaviour& self) -> bool* { return &static_cast<T&>(self).interactable; };
+                } else {
+                    return static_cast<bool* (*)(Behaviour&)>(nullptr);
+                }
+            }(),
+            .blocksRaycastsField = [] {
+                if constexpr (requires(T& t) { { t.blocksRaycasts } -> std::same_as<bool&>; }) {
+                    return +[](Behaviour& self) -> bool* { return &static_cast<T&>(self).blocksRaycasts; };
+                } else {
+                    return static_cast<bool* (*)(Behaviour&)>(nullptr);
+                }
+            }(),
+        };
+    }();
     return type;
 }
 

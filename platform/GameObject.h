@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -50,17 +52,18 @@ public:
         return added;
     }
 
+    // A component of the class or of a class derived from it, first in component order.
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (T* match = As<T>(*component)) return match;
         }
         return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) out.push_back(match);
+            if (T* match = As<T>(*component)) out.push_back(match);
         }
     }
     // Self first, then the children depth first; inactive objects only if asked.
@@ -89,6 +92,17 @@ private:
 
     GameObject(World& world, std::string objectName);
     void Attach(std::unique_ptr<Behaviour> component, const ComponentType& type);
+
+    // The component as a T, or null, as a dynamic_cast would give it. A class
+    // derived from Behaviour is found in the component's list of classes.
+    template <class T>
+    static T* As(Behaviour& component) {
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            return component.type().IsA(typeid(T)) ? static_cast<T*>(&component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(&component);
+        }
+    }
 
     World* world_;
     Transform transform_;

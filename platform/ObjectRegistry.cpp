@@ -47,9 +47,7 @@ void ObjectRegistry::Unregister(ObjectId id) {
     --live_;
 }
 
-ObjectRegistry::RemapScope::RemapScope(const std::unordered_map<ObjectId, ObjectId>& map) : previous_(remap_) {
-    remap_ = &map;
-}
+ObjectRegistry::RemapScope::RemapScope(std::span<const RemapEntry> entries) : previous_(remap_) { remap_ = entries; }
 
 ObjectRegistry::RemapScope::~RemapScope() { remap_ = previous_; }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
-#include <unordered_map>
+#include <span>
 #include <vector>
 
 #include "platform/Object.h"
@@ -36,23 +37,31 @@ public:
 
     std::size_t liveCount() const { return live_; }
 
+    // An original's id and its copy's.
+    struct RemapEntry {
+        ObjectId from;
+        ObjectId to;
+        static bool Before(const RemapEntry& a, const RemapEntry& b) { return a.from.key() < b.from.key(); }
+    };
+
     // While an object tree is copied, every Ref copied re-points ids found in
-    // this map; all others are kept.
+    // these entries (sorted by RemapEntry::Before); all others are kept.
     class RemapScope {
     public:
-        explicit RemapScope(const std::unordered_map<ObjectId, ObjectId>& map);
+        explicit RemapScope(std::span<const RemapEntry> entries);
         ~RemapScope();
         RemapScope(const RemapScope&) = delete;
         RemapScope& operator=(const RemapScope&) = delete;
 
     private:
-        const std::unordered_map<ObjectId, ObjectId>* previous_;
+        std::span<const RemapEntry> previous_;
     };
 
     static ObjectId Remap(ObjectId id) {
-        if (remap_ == nullptr || !id) return id;
-        auto it = remap_->find(id);
-        return it == remap_->end() ? id : it->second;
+        if (remap_.empty() || !id) return id;
+        const RemapEntry key{id, {}};
+        const auto it = std::lower_bound(remap_.begin(), remap_.end(), key, RemapEntry::Before);
+        return it != remap_.end() && it->from == id ? it->to : id;
     }
 
 private:
@@ -67,7 +76,7 @@ private:
     ObjectRegistry* previous_ = nullptr;
 
     static inline ObjectRegistry* current_ = nullptr;
-    static inline const std::unordered_map<ObjectId, ObjectId>* remap_ = nullptr;
+    static inline std::span<const RemapEntry> remap_;
 };
 
 }  // namespace platform

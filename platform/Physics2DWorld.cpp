@@ -3,9 +3,9 @@
 #include <box2d/b2_collision.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
@@ -46,6 +46,7 @@ Physics2DWorld::Physics2DWorld(const LayerTable& layers) : layers_(layers) {
     candidates_.reserve(64);
     departed_.reserve(64);
     toCheck_.reserve(1024);
+    neighbours_.reserve(1024);
 }
 
 Physics2DWorld::~Physics2DWorld() = default;
@@ -60,7 +61,10 @@ void Physics2DWorld::Register(Collider2D& collider) {
             free_.pop_back();
         } else {
             index = static_cast<std::uint32_t>(bodies_.size());
-            bodies_.emplace_back().near.reserve(16);  // room for its neighbours, so they rarely allocate
+            // Room for its neighbours: a shot in a stream of shots, or a boss part
+            // under the plane's fire, may count a hundred, and a growing list
+            // would allocate in a frame that makes nothing.
+            bodies_.emplace_back().near.reserve(128);
         }
         collider.bodySlot = static_cast<std::int32_t>(index);
         bodies_[index].builtVersion = 0;
@@ -309,37 +313,63 @@ void Physics2DWorld::FindNeighbours(std::uint32_t index) {
     candidates_.clear();
     TreeQuery query{&candidates_, &tree_};
     tree_.Query(&query, tree_.GetFatAABB(body.proxy));
+    // Most of what the tree finds are neighbours already: they are marked
+    // first, so only the new ones are added, in the order the tree gives.
+    if (seen_.size() < bodies_.size()) seen_.resize(bodies_.size(), 0);
+    if (++seenMark_ == 0) {
+        std::fill(seen_.begin(), seen_.end(), 0);
+        seenMark_ = 1;
+    }
+    for (const std::uint32_t position : body.near) {
+        const ContactPairs::Pair pair = neighbours_[position];
+        seen_[pair.a == index ? pair.b : pair.a] = seenMark_;
+    }
     for (const std::uint32_t other : candidates_) {
-        if (other == index || bodies_[other].object == body.object) continue;
+        if (other == index || seen_[other] == seenMark_ || bodies_[other].object == body.object) continue;
         AddNeighbours(index, other);
     }
 }
 
 void Physics2DWorld::AddNeighbours(std::uint32_t a, std::uint32_t b) {
-    if (!neighbours_.Insert(a, b)) return;
-    bodies_[a].near.push_back(b);
-    bodies_[b].near.push_back(a);
+    const auto position = static_cast<std::uint32_t>(neighbours_.size());
+    neighbours_.push_back({std::min(a, b), std::max(a, b)});
+    bodies_[a].near.push_back(position);
+    bodies_[b].near.push_back(position);
 }
 
 void Physics2DWorld::RemoveNeighboursAt(std::size_t position) {
-    const ContactPairs::Pair pair = neighbours_.pairs()[position];
-    auto drop = [](std::vector<std::uint32_t>& list, std::uint32_t other) {
-        const auto it = std::find(list.begin(), list.end(), other);
+    const ContactPairs::Pair pair = neighbours_[position];
+    const auto at = static_cast<std::uint32_t>(position);
+    auto drop = [at](std::vector<std::uint32_t>& list) {
+        const auto it = std::find(list.begin(), list.end(), at);
         *it = list.back();
         list.pop_back();
     };
-    drop(bodies_[pair.a].near, pair.b);
-    drop(bodies_[pair.b].near, pair.a);
-    neighbours_.RemoveAt(position);
+    drop(bodies_[pair.a].near);
+    drop(bodies_[pair.b].near);
+    const auto last = static_cast<std::uint32_t>(neighbours_.size() - 1);
+    neighbours_[position] = neighbours_[last];
+    neighbours_.pop_back();
+    if (at == last) return;
+    // The last pair took the freed place: its sides list it there now.
+    const ContactPairs::Pair shifted = neighbours_[position];
+    for (const std::uint32_t side : {shifted.a, shifted.b}) {
+        std::vector<std::uint32_t>& list = bodies_[side].near;
+        *std::find(list.begin(), list.end(), last) = at;
+    }
 }
 
 // The positions in neighbours_ of every pair with a side that moved or lost
 // its proxy, highest first: the order a walk down the whole list would meet
-// them in, so the calls come out in the same order as from that walk.
+// them in, so the calls come out in the same order as from that walk. A pair
+// with both sides moving is listed by both; one mark per position keeps it
+// once, and reading the marks from the top gives the order without a sort.
 void Physics2DWorld::CollectPairsToCheck() {
     toCheck_.clear();
+    const std::size_t words = (neighbours_.size() + 63) / 64;
+    if (marks_.size() < words) marks_.resize(words, 0);
     auto collect = [this](std::uint32_t index) {
-        for (const std::uint32_t other : bodies_[index].near) toCheck_.push_back(neighbours_.PositionOf(index, other));
+        for (const std::uint32_t position : bodies_[index].near) marks_[position >> 6] |= std::uint64_t{1} << (position & 63);
     };
     for (const std::uint32_t index : moved_) collect(index);
     for (const std::uint32_t index : departed_) {
@@ -347,8 +377,14 @@ void Physics2DWorld::CollectPairsToCheck() {
         collect(index);
     }
     departed_.clear();
-    std::sort(toCheck_.begin(), toCheck_.end(), std::greater<>());
-    toCheck_.erase(std::unique(toCheck_.begin(), toCheck_.end()), toCheck_.end());
+    for (std::size_t w = words; w-- > 0;) {
+        for (std::uint64_t word = marks_[w]; word != 0;) {
+            const int bit = 63 - std::countl_zero(word);
+            toCheck_.push_back(static_cast<std::uint32_t>(w * 64 + static_cast<std::size_t>(bit)));
+            word &= ~(std::uint64_t{1} << bit);
+        }
+        marks_[w] = 0;
+    }
 }
 
 void Physics2DWorld::UpdateContacts() {
@@ -370,20 +406,10 @@ void Physics2DWorld::UpdateContacts() {
     // Every pair with a side that moved is looked at again; ends go out
     // before enters, so a side hears what it left before what it reached.
     // Dropping a pair moves the last one into its place: one already looked
-    // at, as the walk goes from the end. When many colliders moved, most pairs
-    // have a moving side anyway, and the plain walk down the whole list is
-    // cheaper than finding them.
-    const bool walkAll = moved_.size() * 4 > active_;
-    if (walkAll) {
-        for (const std::uint32_t index : departed_) bodies_[index].departed = false;
-        departed_.clear();
-    } else {
-        CollectPairsToCheck();
-    }
-    const std::size_t count = walkAll ? neighbours_.size() : toCheck_.size();
-    for (std::size_t k = 0; k < count; ++k) {
-        const std::size_t p = walkAll ? count - 1 - k : toCheck_[k];
-        const ContactPairs::Pair pair = neighbours_.pairs()[p];
+    // at, as the walk goes from the end.
+    CollectPairsToCheck();
+    for (const std::uint32_t p : toCheck_) {
+        const ContactPairs::Pair pair = neighbours_[p];
         Body& a = bodies_[pair.a];
         Body& b = bodies_[pair.b];
         // A side without a proxy left (its contacts ended then) or lost its shape.

@@ -82,7 +82,7 @@ private:
         // until the first look after joining.
         std::uint32_t poseVersion = 0;
         bool posed = false;
-        // The other sides of this collider's neighbour pairs, in no order.
+        // Where this collider's neighbour pairs sit in neighbours_, in no order.
         std::vector<std::uint32_t> near;
         int touching = 0;
         bool active = false;
@@ -118,7 +118,9 @@ private:
     std::vector<std::uint32_t> free_;
     std::size_t active_ = 0;
     ContactPairs pairs_;       // touching
-    ContactPairs neighbours_;  // fattened boxes overlap; may hold pairs with a side gone, dropped lazily
+    // Pairs whose fattened boxes overlap, a < b; may hold pairs with a side
+    // gone, dropped lazily. Each side lists where its pairs sit here.
+    std::vector<ContactPairs::Pair> neighbours_;
     std::vector<Event> events_;
     std::vector<Event> enters_;
     std::vector<std::uint32_t> moved_;
@@ -126,6 +128,9 @@ private:
     std::vector<std::uint32_t> candidates_;
     std::vector<std::uint32_t> departed_;  // bodies whose proxy went: their pairs are dropped
     std::vector<std::uint32_t> toCheck_;   // positions in neighbours_ with a side that moved or went
+    std::vector<std::uint64_t> marks_;     // one bit per position in neighbours_, all clear between updates
+    std::vector<std::uint32_t> seen_;      // per body: equal to seenMark_ when a neighbour of the one asking the tree
+    std::uint32_t seenMark_ = 0;
     bool dispatching_ = false;
 
     friend struct TreeQuery;

@@ -1,7 +1,6 @@
 #include "platform/World.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "platform/Log.h"
 
@@ -11,10 +10,11 @@ World::World(ObjectRegistry& registry, const TimeState& time) : registry_(regist
     owned_.reserve(1024);
     roots_.reserve(256);
     startQueue_.reserve(256);
-    updates_.reserve(1024);
+    rejoinedStarts_.reserve(64);
+    updates_.Reserve(1024);
     mayUpdate_.reserve(1024);
-    lateUpdates_.reserve(256);
-    fixedUpdates_.reserve(64);
+    lateUpdates_.Reserve(256);
+    fixedUpdates_.Reserve(64);
     destroys_.reserve(64);
     dueDestroys_.reserve(64);
 }
@@ -240,6 +240,7 @@ void World::RefreshActivity(GameObject& top) {
             const Transform* p = object->transform_.parent_;
             object->activeInHierarchy_ =
                 object->activeSelf_ && (object == &top || (p != nullptr && p->owner_->activeInHierarchy_));
+            SyncReadyOf(*object);
         }
         ReleaseCollected();
         if (buildDepth_ > 0) {
@@ -269,8 +270,11 @@ void World::WakeComponent(Behaviour& component) {
     if (component.destroyRequested_ && !component.gameObject_->activeInHierarchy_) return;
     if (!component.awoken_) {
         component.awoken_ = true;
-        startQueue_.push_back(component.id());
+        component.wakeOrder_ = nextWakeOrder_++;
+        startQueue_.push_back({component.id(), component.wakeOrder_});
         component.Awake();
+    } else if (component.waitingForStart_ && component.enabled_ && component.gameObject_->activeInHierarchy_) {
+        RejoinStarts(component);
     }
     if (component.enabled_ && !component.onEnableCalled_ && component.gameObject_->activeInHierarchy_) {
         component.onEnableCalled_ = true;
@@ -281,7 +285,10 @@ void World::WakeComponent(Behaviour& component) {
 void World::Sleep(GameObject& top, bool stopRoutines) {
     std::vector<GameObject*>& list = Collect(top);
     // Every flag first, so no callback of this pass sees a half-switched tree.
-    for (GameObject* object : list) object->activeInHierarchy_ = false;
+    for (GameObject* object : list) {
+        object->activeInHierarchy_ = false;
+        SyncReadyOf(*object);
+    }
     for (GameObject* object : list) {
         for (std::size_t c = 0; c < object->components_.size(); ++c) {
             Behaviour& component = *object->components_[c];
@@ -298,6 +305,7 @@ void World::Sleep(GameObject& top, bool stopRoutines) {
 void World::SetEnabled(Behaviour& component, bool enabled) {
     if (component.enabled_ == enabled) return;
     component.enabled_ = enabled;
+    SyncReady(component);
     if (enabled) {
         if (component.awoken_ && component.gameObject_->activeInHierarchy_) WakeComponent(component);
     } else if (component.onEnableCalled_) {
@@ -380,84 +388,154 @@ bool World::IsSceneTail(const Transform& transform) const {
     return !t->owner_->isTemplate_ && !roots_.empty() && roots_.back() == t->owner_;
 }
 
+void World::CallList::Reserve(std::size_t count) {
+    entries_.reserve(count);
+    ready_.reserve(count);
+}
+
+void World::CallList::Clear() {
+    for (Behaviour* entry : entries_) {
+        if (entry != nullptr) (entry->*slot_).index = -1;
+    }
+    entries_.clear();
+    ready_.clear();
+}
+
+void World::CallList::Append(Behaviour& component, bool ready) {
+    (component.*slot_).index = static_cast<std::int32_t>(entries_.size());
+    entries_.push_back(&component);
+    ready_.push_back(ready ? 1 : 0);
+}
+
+bool World::CallList::Remove(Behaviour& component) {
+    ListSlot& place = component.*slot_;
+    if (!place.listed()) return false;
+    const auto index = static_cast<std::size_t>(place.index);
+    entries_[index] = nullptr;
+    ready_[index] = 0;
+    place.index = -1;
+    return true;
+}
+
+void World::CallList::CloseHoles() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Behaviour* entry = entries_[i];
+        if (entry == nullptr) continue;
+        entries_[kept] = entry;
+        ready_[kept] = ready_[i];
+        (entry->*slot_).index = static_cast<std::int32_t>(kept);
+        ++kept;
+    }
+    entries_.resize(kept);
+    ready_.resize(kept);
+}
+
+void World::SyncReady(Behaviour& component) {
+    const bool ready = component.enabled_ && component.started_ && component.gameObject_->activeInHierarchy_;
+    updates_.SetReady(component, ready);
+    lateUpdates_.SetReady(component, ready);
+    fixedUpdates_.SetReady(component, ready);
+}
+
+void World::SyncReadyOf(GameObject& object) {
+    for (const auto& component : object.components_) SyncReady(*component);
+}
+
 void World::AppendToOrder(Behaviour& component) {
     if (orderDirty_) return;  // the rebuild will place it
-    if (component.type_->hasUpdate) updates_.push_back(&component);
-    if (component.type_->hasLateUpdate) lateUpdates_.push_back(&component);
-    if (component.type_->hasFixedUpdate) fixedUpdates_.push_back(&component);
+    const bool ready = component.enabled_ && component.started_ && component.gameObject_->activeInHierarchy_;
+    if (component.type_->hasUpdate) updates_.Append(component, ready);
+    if (component.type_->hasLateUpdate) lateUpdates_.Append(component, ready);
+    if (component.type_->hasFixedUpdate) fixedUpdates_.Append(component, ready);
 }
 
 void World::RemoveFromOrder(Behaviour& component) {
-    if (orderDirty_) return;
     // The entry is emptied now, while the address still means this component,
-    // and the lists are closed up before their next pass.
-    auto clear = [&](std::vector<Behaviour*>& list) {
-        auto it = std::find(list.begin(), list.end(), &component);
-        if (it == list.end()) return;
-        *it = nullptr;
-        orderHoles_ = true;
-    };
-    if (component.type_->hasUpdate) clear(updates_);
-    if (component.type_->hasLateUpdate) clear(lateUpdates_);
-    if (component.type_->hasFixedUpdate) clear(fixedUpdates_);
+    // and the lists are closed up before their next pass. While the order is
+    // dirty the lists stand unchanged until the rebuild, so the places still hold.
+    if (updates_.Remove(component)) orderHoles_ = true;
+    if (lateUpdates_.Remove(component)) orderHoles_ = true;
+    if (fixedUpdates_.Remove(component)) orderHoles_ = true;
 }
 
 void World::SettleOrder() {
     if (orderDirty_) {
         RebuildOrder();
     } else if (orderHoles_) {
-        std::erase(updates_, nullptr);
-        std::erase(lateUpdates_, nullptr);
-        std::erase(fixedUpdates_, nullptr);
+        updates_.CloseHoles();
+        lateUpdates_.CloseHoles();
+        fixedUpdates_.CloseHoles();
     }
     orderHoles_ = false;
 }
 
 void World::RebuildOrder() {
-    updates_.clear();
-    lateUpdates_.clear();
-    fixedUpdates_.clear();
+    updates_.Clear();
+    lateUpdates_.Clear();
+    fixedUpdates_.Clear();
+    orderDirty_ = false;
     VisitScene([&](GameObject& object) {
-        for (const auto& component : object.components_) {
-            if (component->type_->hasUpdate) updates_.push_back(component.get());
-            if (component->type_->hasLateUpdate) lateUpdates_.push_back(component.get());
-            if (component->type_->hasFixedUpdate) fixedUpdates_.push_back(component.get());
-        }
+        for (const auto& component : object.components_) AppendToOrder(*component);
         return true;
     });
-    orderDirty_ = false;
+}
+
+void World::RejoinStarts(Behaviour& component) {
+    component.waitingForStart_ = false;
+    const StartEntry entry{component.id(), component.wakeOrder_};
+    auto byWakeOrder = [](const StartEntry& a, const StartEntry& b) { return a.wakeOrder < b.wakeOrder; };
+    if (startTurn_ != kNoStartPass && entry.wakeOrder > startQueue_[startTurn_].wakeOrder) {
+        // Switched on by a Start earlier in its turn: it still starts in this pass.
+        const auto first = startQueue_.begin() + static_cast<std::ptrdiff_t>(startTurn_ + 1);
+        const auto last = startQueue_.begin() + static_cast<std::ptrdiff_t>(startPassEnd_);
+        startQueue_.insert(std::upper_bound(first, last, entry, byWakeOrder), entry);
+        ++startPassEnd_;
+    } else {
+        rejoinedStarts_.push_back(entry);
+    }
+}
+
+void World::MergeRejoinedStarts() {
+    if (rejoinedStarts_.empty()) return;
+    auto byWakeOrder = [](const StartEntry& a, const StartEntry& b) { return a.wakeOrder < b.wakeOrder; };
+    for (const StartEntry& entry : rejoinedStarts_) {
+        startQueue_.insert(std::upper_bound(startQueue_.begin(), startQueue_.end(), entry, byWakeOrder), entry);
+    }
+    rejoinedStarts_.clear();
 }
 
 void World::RunStarts() {
-    const std::size_t count = startQueue_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        auto* component = static_cast<Behaviour*>(registry_.Resolve(startQueue_[i]));
-        if (component == nullptr || component->started_) {
-            startQueue_[i] = {};
+    MergeRejoinedStarts();
+    startPassEnd_ = startQueue_.size();  // what wakes during the pass starts in the next one
+    for (startTurn_ = 0; startTurn_ < startPassEnd_; ++startTurn_) {
+        const std::size_t i = startTurn_;
+        auto* component = static_cast<Behaviour*>(registry_.Resolve(startQueue_[i].component));
+        startQueue_[i].component = {};
+        if (component == nullptr || component->started_) continue;
+        if (!component->enabled_ || !component->gameObject_->activeInHierarchy_) {
+            // Waits outside the queue; switching it on brings it back in its wake order.
+            component->waitingForStart_ = true;
             continue;
         }
-        if (!component->enabled_ || !component->gameObject_->activeInHierarchy_) continue;  // waits for its turn
         component->started_ = true;
-        startQueue_[i] = {};
+        SyncReady(*component);
         component->Start();
     }
-    std::erase_if(startQueue_, [](ObjectId id) { return !id; });
+    startTurn_ = kNoStartPass;
+    std::erase_if(startQueue_, [](const StartEntry& entry) { return !entry.component; });
 }
 
 void World::RunUpdates() {
     SettleOrder();
     // Who updates this frame is settled before the pass: what an Update creates,
     // switches on or enables updates from the next frame on.
-    auto mayUpdate = [](const Behaviour& c) {
-        return c.enabled_ && c.started_ && c.gameObject_->activeInHierarchy_;
-    };
     // By index over the entries settled here: components added meanwhile are
-    // appended and have not started, and a removed one would leave a hole.
+    // appended and have not started, and a removed one leaves an empty entry.
     const std::size_t count = updates_.size();
-    mayUpdate_.resize(count);
-    for (std::size_t i = 0; i < count; ++i) mayUpdate_[i] = updates_[i] != nullptr && mayUpdate(*updates_[i]);
+    mayUpdate_.assign(updates_.readiness().begin(), updates_.readiness().end());
     for (std::size_t i = 0; i < count; ++i) {
-        if (mayUpdate_[i] && updates_[i] != nullptr && mayUpdate(*updates_[i])) updates_[i]->Update();
+        if (mayUpdate_[i] != 0 && updates_.ready(i)) updates_[i].Update();
     }
 }
 
@@ -465,10 +543,7 @@ void World::RunLateUpdates() {
     SettleOrder();
     const std::size_t count = lateUpdates_.size();  // what joins meanwhile has not started
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* component = lateUpdates_[i];
-        if (component != nullptr && component->enabled_ && component->started_ && component->gameObject_->activeInHierarchy_) {
-            component->LateUpdate();
-        }
+        if (lateUpdates_.ready(i)) lateUpdates_[i].LateUpdate();
     }
 }
 
@@ -477,10 +552,7 @@ void World::RunFixedUpdates() {
     // What a step creates joins from the next step on, when the list is rebuilt.
     const std::size_t count = fixedUpdates_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* component = fixedUpdates_[i];
-        if (component != nullptr && component->enabled_ && component->started_ && component->gameObject_->activeInHierarchy_) {
-            component->FixedUpdate();
-        }
+        if (fixedUpdates_.ready(i)) fixedUpdates_[i].FixedUpdate();
     }
 }
 
@@ -610,19 +682,30 @@ GameObject& World::Instantiate(const GameObject& original, const Vector3& positi
 
 GameObject& World::CopyTree(const GameObject& original, Transform* parent) {
     if (parent != nullptr && parent->owner_->isTemplate_) parent = nullptr;  // copies live in the scene
-    std::vector<GameObject*> originals = Collect(const_cast<GameObject&>(original));
-    ReleaseCollected();
+    // Held until the copy is made: nothing below collects a subtree, and a
+    // nested Collect would take a buffer of its own.
+    const std::vector<GameObject*>& originals = Collect(const_cast<GameObject&>(original));
+    // The lists are taken out for the copy and put back after, keeping their
+    // room for the next one.
+    CopyScratch scratch = std::move(copyScratch_);
+    scratch.remap.clear();
+    scratch.copies.clear();
+    scratch.componentIds.clear();
+    scratch.path.clear();
+    scratch.remap.reserve(originals.size() * 3);
+    scratch.copies.reserve(originals.size());
 
-    std::unordered_map<ObjectId, ObjectId> remap;
-    remap.reserve(originals.size() * 3);
-    std::vector<GameObject*> copies;
-    copies.reserve(originals.size());
     for (GameObject* source : originals) {
-        Transform* copyParent = source == &original
-                                    ? parent
-                                    : &static_cast<GameObject*>(registry_.Resolve(remap.at(source->transform_.parent_->owner_->id())))->transform_;
+        // Pre-order: the copy of the source's parent is on the path from the top.
+        Transform* copyParent = parent;
+        if (source != &original) {
+            while (scratch.path.back().first != source->transform_.parent_->owner_) scratch.path.pop_back();
+            copyParent = &scratch.path.back().second->transform_;
+        }
         std::string name = source == &original ? source->name + "(Clone)" : source->name;
         GameObject& copy = NewObject(std::move(name), copyParent, false);
+        copy.components_.reserve(source->components_.size());
+        copy.transform_.children_.reserve(source->transform_.children_.size());
         copy.tag = source->tag;
         copy.layer = source->layer;
         copy.activeSelf_ = source->activeSelf_;
@@ -630,24 +713,25 @@ GameObject& World::CopyTree(const GameObject& original, Transform* parent) {
         copy.transform_.SetLocalPosition(source->transform_.localPosition());
         copy.transform_.SetLocalRotation(source->transform_.localRotation());
         copy.transform_.SetLocalScale(source->transform_.localScale());
-        remap.emplace(source->id(), copy.id());
-        copies.push_back(&copy);
+        scratch.remap.push_back({source->id(), copy.id()});
+        scratch.copies.push_back(&copy);
+        scratch.path.emplace_back(source, &copy);
     }
     // Ids for the components first, so references between them can be re-pointed.
-    std::vector<ObjectId> reserved;
     for (GameObject* source : originals) {
         for (const auto& component : source->components_) {
             const ObjectId id = registry_.Reserve();
-            reserved.push_back(id);
-            remap.emplace(component->id(), id);
+            scratch.componentIds.push_back(id);
+            scratch.remap.push_back({component->id(), id});
         }
     }
-    ObjectRegistry::RemapScope remapping(remap);
+    std::sort(scratch.remap.begin(), scratch.remap.end(), ObjectRegistry::RemapEntry::Before);
+    ObjectRegistry::RemapScope remapping(scratch.remap);
     std::size_t next = 0;
     for (std::size_t i = 0; i < originals.size(); ++i) {
-        GameObject& copy = *copies[i];
+        GameObject& copy = *scratch.copies[i];
         for (const auto& component : originals[i]->components_) {
-            const ObjectId id = reserved[next++];
+            const ObjectId id = scratch.componentIds[next++];
             const ComponentType& type = *component->type_;
             if (type.clone == nullptr) {
                 Log::Error("Instantiate: " + type.name + " on \"" + originals[i]->name + "\" cannot be copied");
@@ -661,16 +745,19 @@ GameObject& World::CopyTree(const GameObject& original, Transform* parent) {
             copy.components_.push_back(std::move(cloned));
         }
     }
+    ReleaseCollected();
+    GameObject& top = *scratch.copies.front();
     // A copy at the end of the scene (a new root, or under the newest object)
     // is last in hierarchy order: its components go at the end of the lists.
-    if (IsSceneTail(copies.front()->transform_)) {
-        for (GameObject* copy : copies) {
+    if (IsSceneTail(top.transform_)) {
+        for (GameObject* copy : scratch.copies) {
             for (const auto& component : copy->components_) AppendToOrder(*component);
         }
     } else {
         orderDirty_ = true;
     }
-    return *copies.front();
+    copyScratch_ = std::move(scratch);
+    return top;
 }
 
 }  // namespace platform

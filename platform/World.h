@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -115,6 +117,11 @@ private:
     void DestroyComponentNow(Behaviour& component);
     void Free(GameObject& object);
     void RebuildOrder();
+    // Whether each list may call the component: enabled, started, its object active.
+    void SyncReady(Behaviour& component);
+    void SyncReadyOf(GameObject& object);
+    void RejoinStarts(Behaviour& component);
+    void MergeRejoinedStarts();
     // Keeps the update lists in step without a rebuild where the place is known.
     bool IsSceneTail(const Transform& transform) const;
     void AppendToOrder(Behaviour& component);
@@ -148,6 +155,43 @@ private:
         double due;
     };
 
+    // One per-frame callback list, in hierarchy order. Beside each entry it
+    // keeps whether the component may be called now, set as the component's
+    // switches change, so a pass reads a byte per entry rather than the
+    // component and its object. Each component knows its place (`slot`).
+    class CallList {
+    public:
+        explicit CallList(ListSlot Behaviour::*slot) : slot_(slot) {}
+
+        std::size_t size() const { return entries_.size(); }
+        Behaviour& operator[](std::size_t index) const { return *entries_[index]; }
+        bool ready(std::size_t index) const { return ready_[index] != 0; }
+        const std::vector<char>& readiness() const { return ready_; }
+
+        void Reserve(std::size_t count);
+        void Clear();
+        void Append(Behaviour& component, bool ready);
+        // Empties the entry in place (order stays put during a pass); true when it was listed.
+        bool Remove(Behaviour& component);
+        void SetReady(Behaviour& component, bool ready) {
+            const ListSlot& place = component.*slot_;
+            if (place.listed()) ready_[static_cast<std::size_t>(place.index)] = ready ? 1 : 0;
+        }
+        void CloseHoles();
+
+    private:
+        ListSlot Behaviour::*slot_;
+        std::vector<Behaviour*> entries_;
+        std::vector<char> ready_;
+    };
+
+    // A woken component waiting for its Start, in wake order.
+    struct StartEntry {
+        ObjectId component;
+        std::uint64_t wakeOrder;
+    };
+    static constexpr std::size_t kNoStartPass = static_cast<std::size_t>(-1);
+
     ObjectRegistry& registry_;
     const TimeState& time_;
     RoutineScheduler routines_;
@@ -158,11 +202,17 @@ private:
     std::vector<GameObject*> templates_;
     std::size_t objectCount_ = 0;
 
-    std::vector<ObjectId> startQueue_;
-    std::vector<Behaviour*> updates_;
+    // Components to start, in wake order. One found switched off at its turn
+    // leaves the queue and comes back (rejoinedStarts_) when switched on.
+    std::vector<StartEntry> startQueue_;
+    std::vector<StartEntry> rejoinedStarts_;
+    std::uint64_t nextWakeOrder_ = 0;
+    std::size_t startTurn_ = kNoStartPass;  // during a Start pass, the entry starting now
+    std::size_t startPassEnd_ = 0;          // and the end of the entries that pass covers
+    CallList updates_{&Behaviour::updateSlot_};
     std::vector<char> mayUpdate_;  // per entry of updates_, settled before each Update pass
-    std::vector<Behaviour*> lateUpdates_;
-    std::vector<Behaviour*> fixedUpdates_;
+    CallList lateUpdates_{&Behaviour::lateUpdateSlot_};
+    CallList fixedUpdates_{&Behaviour::fixedUpdateSlot_};
     bool orderDirty_ = true;
     bool orderHoles_ = false;  // removed entries are empty until the next pass
 
@@ -171,6 +221,16 @@ private:
 
     int buildDepth_ = 0;
     std::vector<ObjectId> pendingWake_;
+
+    // What a copy works with, kept from one copy to the next so that making
+    // one allocates only for the copied objects themselves.
+    struct CopyScratch {
+        std::vector<ObjectRegistry::RemapEntry> remap;  // original ids to copy ids, sorted for lookup
+        std::vector<GameObject*> copies;                // by the originals' pre-order
+        std::vector<ObjectId> componentIds;             // reserved for the copied components, in order
+        std::vector<std::pair<const GameObject*, GameObject*>> path;  // original and copy, top down to the current one
+    };
+    CopyScratch copyScratch_;
 
     // A deque, so a nested Collect adding a buffer leaves the outer ones in place.
     std::deque<std::vector<GameObject*>> collectBuffers_;

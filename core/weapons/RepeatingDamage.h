@@ -56,7 +56,13 @@ public:
             }
             return;
         }
-        contacts_.push_back(Contact{.source = source, .colliders = {touching}, .ticks = {}});
+        // A spare entry past the live ones keeps the room of an earlier
+        // contact, so a new contact allocates nothing once warmed up.
+        if (live_ == contacts_.size()) contacts_.emplace_back();
+        Contact& added = contacts_[live_++];
+        added.source = source;
+        added.colliders.push_back(touching);
+        added.ticks = {};
         // The first tick runs inside StartRoutine and may already have ended
         // everything: the handle is kept only while the contact still stands.
         const platform::RoutineHandle ticks = owner.StartRoutine(Ticks(owner, *this, source, damage));
@@ -73,14 +79,14 @@ public:
     // source's ticks. A collider that never counted changes nothing.
     void Leave(Owner& owner, platform::Collider2D& collider) {
         const platform::Ref<platform::Collider2D> leaving{collider};
-        for (auto contact = contacts_.begin(); contact != contacts_.end(); ++contact) {
-            auto& colliders = contact->colliders;
+        for (std::size_t i = 0; i < live_; ++i) {
+            auto& colliders = contacts_[i].colliders;
             const auto found = std::find(colliders.begin(), colliders.end(), leaving);
             if (found == colliders.end()) continue;
             colliders.erase(found);
             if (colliders.empty()) {
-                owner.StopRoutine(contact->ticks);
-                contacts_.erase(contact);
+                owner.StopRoutine(contacts_[i].ticks);
+                EraseAt(i);
             }
             return;
         }
@@ -88,13 +94,14 @@ public:
 
     // Ends every source at once.
     void StopAll(Owner& owner) {
-        for (const Contact& contact : contacts_) owner.StopRoutine(contact.ticks);
-        contacts_.clear();
+        for (std::size_t i = 0; i < live_; ++i) owner.StopRoutine(contacts_[i].ticks);
+        for (std::size_t i = 0; i < live_; ++i) contacts_[i].colliders.clear();
+        live_ = 0;
     }
 
     // Some source is hurting the owner now.
-    bool active() const { return !contacts_.empty(); }
-    std::size_t sourceCount() const { return contacts_.size(); }
+    bool active() const { return live_ != 0; }
+    std::size_t sourceCount() const { return live_; }
 
 private:
     struct Contact {
@@ -109,14 +116,27 @@ private:
     }
 
     Contact* Find(const Source& source) {
-        for (Contact& contact : contacts_) {
-            if (contact.source == source) return &contact;
+        for (std::size_t i = 0; i < live_; ++i) {
+            if (contacts_[i].source == source) return &contacts_[i];
         }
         return nullptr;
     }
 
     void Erase(const Source& source) {
-        std::erase_if(contacts_, [&source](const Contact& contact) { return contact.source == source; });
+        for (std::size_t i = 0; i < live_; ++i) {
+            if (contacts_[i].source == source) {
+                EraseAt(i);
+                return;
+            }
+        }
+    }
+
+    // The live contacts keep their order; the erased one becomes the first spare.
+    void EraseAt(std::size_t index) {
+        const auto first = contacts_.begin() + static_cast<std::ptrdiff_t>(index);
+        std::rotate(first, first + 1, contacts_.begin() + static_cast<std::ptrdiff_t>(live_));
+        --live_;
+        contacts_[live_].colliders.clear();
     }
 
     static platform::Routine Ticks(Owner& owner, RepeatingDamage& self, Source source, int damage) {
@@ -135,7 +155,8 @@ private:
         }
     }
 
-    std::vector<Contact> contacts_;
+    std::vector<Contact> contacts_;  // the live ones first, then spares
+    std::size_t live_ = 0;
 };
 
 }  // namespace gw

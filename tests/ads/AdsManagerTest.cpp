@@ -201,6 +201,31 @@ TEST_F(AdsManagerTest, InTheMainSceneTheFreeCoinsMenuTakesTheAnswerAndTheReward)
     EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0u);
 }
 
+// In the main scene only the free-stars menu takes answers: while it is not
+// up (inactive, as the scene comes up) the canvas hears nothing, and a video
+// paid then is lost.
+TEST_F(AdsManagerTest, InTheMainSceneWithTheFreeStarsMenuInactiveNobodyIsAnsweredOrPaid) {
+    h.prefs().SetInt("privacy", 1);  // no consent panel over the menu
+    AdsManager& ads = Load(gw::MenuManager::kMainScene);
+    h.RunFrames(3);
+    ASSERT_EQ(GameObject::Find("Canvas/FreeCoinsMenu"), nullptr) << "the menu is not up";
+    GameObject::Find("Canvas")->AddComponent<AnswerProbe>();
+    const int before = gw::Shop::stars;
+
+    ads.IsVideoRewardAvailable();
+    ads.ShowVideoReward(4);
+    h.RunFrames(5);
+    EXPECT_EQ(Recorded("RewardedVideo.OnAdRewarded", ""), 1) << "the video was watched to the end";
+    EXPECT_TRUE(Heard("Canvas").empty());
+    EXPECT_EQ(gw::Shop::stars, before);
+    EXPECT_TRUE(platform::Log::Contains(platform::LogLevel::Warning, "no screen takes the reward"));
+
+    // Nothing was kept for later: the menu opening now pays nothing by itself.
+    ASSERT_TRUE(h.Click("Canvas/MainMenu/ButtonFreeCoins"));
+    h.RunFrames(5);
+    EXPECT_EQ(gw::Shop::stars, before);
+}
+
 TEST_F(AdsManagerTest, APaidVideoReachesThePopUpsWithTheTextEmpty) {
     AdsManager& ads = Load("Run");
     h.RunFrames(3);

@@ -356,6 +356,27 @@ TEST_F(SimCommandTest, TheSummaryOfARunOutsideAStageSaysSoAndWhetherTheStoreWasW
     EXPECT_TRUE(Says(idle.out, "Nothing was saved to the store " + prefs_)) << idle.out;
 }
 
+// The example that holds the plane in a corner of stage 1 until its boss
+// comes, on a fresh store and the runner's own seed.
+TEST_F(SimCommandTest, TheBossTimeExampleReachesTheBossWithThePlaneUp) {
+    gw::ResetProcessState();
+    platform::Log::SetEcho(false);
+    const std::string examples = std::string(GW_RESOURCE_DIR) + "/examples/";
+    const fs::path reportFile = dir_ / "run.json";
+    const CommandResult result = Run({"--scene", "1", "--seconds", "60", "--input", examples + "reach-boss-time.txt",
+                                      "--summary", "--report", reportFile.string()});
+    platform::Log::SetEcho(true);
+    ASSERT_EQ(result.status, app::kExitOk) << result.err;
+    const std::string& summary = result.out;
+    EXPECT_TRUE(Says(summary, "boss time: the strip called for the boss")) << summary;
+    EXPECT_TRUE(Says(summary, "the boss was summoned")) << summary;
+    EXPECT_TRUE(Says(summary, "plane lost 0 times")) << summary;
+    const nlohmann::json report = nlohmann::json::parse(ReadFile(reportFile), nullptr, false);
+    ASSERT_FALSE(report.is_discarded());
+    EXPECT_TRUE(report["play"]["bossTime"].get<bool>());
+    EXPECT_TRUE(report["play"]["bossSummoned"].get<bool>());
+}
+
 // The example that flies stage 1 through its boss: the taunts, the turrets and
 // laser guns, the main gun; then the clear saves the run and the next stage's
 // scene comes up with play going on by itself.
@@ -406,6 +427,133 @@ TEST_F(SimCommandTest, TheStageTwoExampleBeatsThePlaneBossAndLandsOnStageTwo) {
     EXPECT_GT(starsIn(saved), 0);
     EXPECT_EQ(saved["entries"]["Sarma"], before["entries"]["Sarma"]);
     EXPECT_FALSE(saved["entries"].contains("MaxStage"));
+}
+
+// ---------------------------------------------------------------- the ad examples
+
+// The events of one kind of ad ("Interstitial", "RewardedVideo") in the order
+// the first network recorded them, without the questions and the loads it
+// ignored; every one of them for `unitId`.
+std::vector<std::string> AdEvents(const nlohmann::json& calls, const std::string& kind, const std::string& unitId) {
+    std::vector<std::string> events;
+    for (const auto& call : calls) {
+        const std::string name = call["call"].get<std::string>();
+        if (!name.starts_with(kind + ".") || name == kind + ".IsLoaded") continue;
+        if (call.value("result", std::string()).starts_with("ignored")) continue;
+        EXPECT_EQ(call["args"][0], unitId) << name;
+        events.push_back(name.substr(kind.size() + 1));
+    }
+    return events;
+}
+
+const std::vector<std::string> kPaidVideo{"Show",          "OnAdOpening", "OnAdStarted", "OnAdRewarded",
+                                          "OnAdCompleted", "OnAdClosed",  "LoadAd",      "OnAdLoaded"};
+const std::vector<std::string> kShownInterstitial{"Show", "OnAdOpening", "OnAdClosed", "LoadAd", "OnAdLoaded"};
+
+std::vector<std::string> Then(std::vector<std::string> first, const std::vector<std::string>& next, int times = 1) {
+    for (int i = 0; i < times; ++i) first.insert(first.end(), next.begin(), next.end());
+    return first;
+}
+
+// The second network came up once, with the game's id.
+void ExpectVideoNetworkInitialisedOnce(const nlohmann::json& video) {
+    EXPECT_EQ(video["gameId"], "gruffwhisk-video");
+    EXPECT_EQ(video["initialized"], "yes");
+    std::vector<std::string> starts;
+    for (const auto& call : video["calls"]) {
+        if (call["call"] == "VideoAds.Initialize" && call["result"] == "initializing") {
+            starts.push_back(call["args"][0].get<std::string>());
+        }
+    }
+    EXPECT_EQ(starts, std::vector<std::string>{"gruffwhisk-video"});
+    EXPECT_EQ(CallsNamed(video["calls"], "VideoAds.Initialized"), std::vector<std::string>{"gruffwhisk-video"});
+}
+
+// Each example runs as in a new process: the ad kit's statics are the
+// process's, and an earlier test's engine is gone.
+class AdExampleTest : public SimCommandTest {
+protected:
+    nlohmann::json RunExample(const char* scene, const char* seconds, const char* file) {
+        gw::ResetProcessState();
+        platform::Log::SetEcho(false);
+        const std::string input = (fs::path(GW_RESOURCE_DIR) / "examples" / file).string();
+        nlohmann::json report = RunForReport({"--scene", scene, "--seconds", seconds, "--input", input});
+        platform::Log::SetEcho(true);
+        return report;
+    }
+};
+
+TEST_F(AdExampleTest, TheFreeStarsExamplePaysAVideoAndTheBackKeyShowsInterstitials) {
+    const nlohmann::json report = RunExample("MainScene", "8", "free-stars-video-and-back.txt");
+    EXPECT_EQ(report["log"], (nlohmann::json{{"errors", 0}, {"warnings", 0}}));
+    const nlohmann::json& network = report["ads"]["network"];
+    EXPECT_EQ(AdEvents(network["calls"], "RewardedVideo", "gruffwhisk-rewarded-video"),
+              Then({"LoadAd", "OnAdLoaded"}, kPaidVideo));
+    EXPECT_EQ(AdEvents(network["calls"], "Interstitial", "gruffwhisk-interstitial"),
+              Then({"Create", "LoadAd", "OnAdLoaded"}, kShownInterstitial, 2));
+    ExpectVideoNetworkInitialisedOnce(report["ads"]["video"]);
+    EXPECT_EQ(report["preferences"]["privacy"], 1);
+    ASSERT_TRUE(report["preferences"]["Uzengije"].is_string());
+    EXPECT_EQ(gw::DecodePurse(report["preferences"]["Uzengije"].get<std::string>())->stars, 500);
+    EXPECT_EQ(report["phone"]["toasts"], nlohmann::json::array());
+}
+
+TEST_F(AdExampleTest, TheKeepPlayingExamplePaysAVideoAndLeavesThroughAnInterstitial) {
+    const nlohmann::json report = RunExample("1", "64", "keep-playing-video.txt");
+    EXPECT_EQ(report["log"], (nlohmann::json{{"errors", 0}, {"warnings", 0}}));
+    ASSERT_EQ(report["scenes"].size(), 2u);
+    EXPECT_EQ(report["scenes"][1]["name"], "MainScene");
+    std::vector<std::string> panels;
+    for (const auto& panel : report["panels"]) panels.push_back(panel["name"].get<std::string>());
+    EXPECT_EQ(panels, (std::vector<std::string>{"EmptyMenu", "KeepPlayingPopUp", "InRunDisplay", "GameOverPopUp",
+                                                "MainMenu"}));
+
+    // One video paid the way on; the back key's interstitial came before the
+    // main scene, whose own ad service went without asking for anything.
+    const nlohmann::json& network = report["ads"]["network"];
+    EXPECT_EQ(AdEvents(network["calls"], "RewardedVideo", "gruffwhisk-rewarded-video"),
+              Then({"LoadAd", "OnAdLoaded"}, kPaidVideo));
+    EXPECT_EQ(AdEvents(network["calls"], "Interstitial", "gruffwhisk-interstitial"),
+              Then({"Create", "LoadAd", "OnAdLoaded"}, kShownInterstitial));
+    const double mainSceneFrame = report["scenes"][1]["time"].get<double>() * 60.0;
+    for (const auto& call : network["calls"]) {
+        if (call["call"] == "Interstitial.Show") {
+            EXPECT_LT(call["frame"].get<double>(), mainSceneFrame);
+        }
+    }
+    ExpectVideoNetworkInitialisedOnce(report["ads"]["video"]);
+}
+
+TEST_F(AdExampleTest, TheAdKitExamplePaysEachWidgetAndBothNetworksVideos) {
+    const nlohmann::json report = RunExample("AdKit", "10", "ad-kit.txt");
+    EXPECT_EQ(report["log"], (nlohmann::json{{"errors", 0}, {"warnings", 0}}));
+    // Two for the consumable, one each for the one-shot caller, the lock and
+    // the test panel's second-network video; the panel's first-network video pays no one.
+    EXPECT_EQ(report["phone"]["toasts"], nlohmann::json(std::vector<std::string>(5, "Rewarded Ad Showed Give Reward")));
+    EXPECT_EQ(report["preferences"]["AdKitLock"], 1);
+
+    const nlohmann::json& network = report["ads"]["network"];
+    EXPECT_EQ(AdEvents(network["calls"], "RewardedVideo", "gruffwhisk-rewarded-video"),
+              Then({"LoadAd", "OnAdLoaded"}, kPaidVideo, 5));
+    // The service's interstitial, then the test panel's own: asked for by its
+    // first press and shown by its second.
+    EXPECT_EQ(AdEvents(network["calls"], "Interstitial", "gruffwhisk-interstitial"),
+              (std::vector<std::string>{"Create", "LoadAd", "OnAdLoaded", "Create", "LoadAd", "OnAdLoaded", "Show",
+                                        "OnAdOpening", "OnAdClosed"}));
+
+    const nlohmann::json& video = report["ads"]["video"];
+    ExpectVideoNetworkInitialisedOnce(video);
+    std::vector<std::string> shown;
+    for (const auto& call : video["calls"]) {
+        if (call["call"] == "VideoAds.Initialize" || call["call"] == "VideoAds.Initialized") continue;
+        shown.push_back(call["call"].get<std::string>() + " " + call["args"][0].get<std::string>() + " " +
+                        call.value("result", std::string()));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"VideoAds.PlacementReady rewardedVideo ",
+                                               "VideoAds.IsReady rewardedVideo true",
+                                               "VideoAds.Show rewardedVideo showing",
+                                               "VideoAds.ShowResult rewardedVideo Finished",
+                                               "VideoAds.PlacementReady rewardedVideo "}));
 }
 
 }  // namespace

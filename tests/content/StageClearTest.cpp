@@ -108,6 +108,8 @@ TEST_F(StageClearTest, ARunReachesItsBossClearsTheStageAndGoesOnToStageTwo) {
 
     const int score = TovikPlane::score;
     const int stars = TovikPlane::stars;
+    // By id: the new scene's builder may well be made where the old one was freed.
+    const platform::ObjectId firstBuilder = builder.id();
     ASSERT_TRUE(h.RunUntil([this] { return h.engine().sceneLoads().size() >= 2; }, 10.0f));
     h.RunFrames(1);
 
@@ -121,7 +123,7 @@ TEST_F(StageClearTest, ARunReachesItsBossClearsTheStageAndGoesOnToStageTwo) {
     EXPECT_EQ(LevelGenerator::currentBossPlaneLevel, 2);
     EXPECT_EQ(LevelGenerator::currentBossShipLevel, 2);
     LevelGenerator& next = *LevelGenerator::Instance();
-    EXPECT_NE(&next, &builder);
+    EXPECT_NE(next.id(), firstBuilder);
     ASSERT_TRUE(next.currentBoss);
     EXPECT_EQ(next.currentBoss->name, "BossShipHOLDER1(Clone)");
     EXPECT_FALSE(next.currentBoss->activeSelf());

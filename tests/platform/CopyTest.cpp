@@ -125,6 +125,34 @@ TEST_F(Copies, RefsInsideTheCopiedTreePointIntoTheCopy) {
     EXPECT_EQ(wiring.self.Get(), &wiring);
 }
 
+TEST_F(Copies, EachCopyRepointsOnlyItsOwnTree) {
+    GameObject& turret = Probed(world(), log, "Turret");
+    GameObject& barrel = world().Create("Barrel", &turret.transform());
+    Wiring& wiring = turret.AddComponent<Wiring>();
+    wiring.child = barrel;
+    GameObject& first = platform::Instantiate(turret);
+
+    // A tree that points at the turret copied before: the turret is outside
+    // this copy, so its references keep the turret and its barrel.
+    GameObject& radar = Probed(world(), log, "Radar");
+    Wiring& aim = radar.AddComponent<Wiring>();
+    aim.root = radar;
+    aim.outside = turret;
+    aim.child = barrel;
+    aim.self = wiring;
+    GameObject& radarCopy = platform::Instantiate(radar);
+    const Wiring& copied = *radarCopy.GetComponent<Wiring>();
+    EXPECT_EQ(copied.root.Get(), &radarCopy);
+    EXPECT_EQ(copied.outside.Get(), &turret);
+    EXPECT_EQ(copied.child.Get(), &barrel);
+    EXPECT_EQ(copied.self.Get(), &wiring);
+
+    // And a copy of the first copy points into itself.
+    GameObject& second = platform::Instantiate(first);
+    EXPECT_EQ(second.GetComponent<Wiring>()->child.Get(), &Child(second, "Barrel"));
+    EXPECT_EQ(first.GetComponent<Wiring>()->child.Get(), &Child(first, "Barrel"));
+}
+
 struct PlacementCase {
     const char* name;
     bool underParent;

@@ -2,8 +2,11 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/BoxCollider2D.h"
+#include "platform/CircleCollider2D.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Harness.h"
@@ -177,5 +180,77 @@ INSTANTIATE_TEST_SUITE_P(
                                "Crate"},
                       TypeCase{"TemplateOnly", [](World&) { platform::Resources::Load("Props/Crate"); }, "(none)"}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// ---------------------------------------------------------------- by class
+
+class Shape : public platform::Behaviour {};
+class Round : public Shape {};
+class Ball final : public Round {};
+// A base that is no component, found the way a cast finds it.
+class Labelled {
+public:
+    virtual ~Labelled() = default;
+};
+// Behaviour is not its first base, so the component sits at an offset inside it.
+class Badge : public Labelled, public platform::Behaviour {};
+
+TEST(LookupByClass, FindsComponentsOfDerivedClassesFirstInComponentOrder) {
+    platform::Harness h;
+    GameObject& object = h.world().Create("Object");
+    Badge& badge = object.AddComponent<Badge>();
+    Ball& ball = object.AddComponent<Ball>();
+    Shape& shape = object.AddComponent<Shape>();
+    auto& box = object.AddComponent<platform::BoxCollider2D>();
+
+    EXPECT_EQ(object.GetComponent<platform::Behaviour>(), &badge);
+    EXPECT_EQ(object.GetComponent<Badge>(), &badge);
+    EXPECT_EQ(object.GetComponent<Labelled>(), static_cast<Labelled*>(&badge));
+    EXPECT_EQ(object.GetComponent<Shape>(), &ball);
+    EXPECT_EQ(object.GetComponent<Round>(), &ball);
+    EXPECT_EQ(object.GetComponent<Ball>(), &ball);
+    EXPECT_EQ(object.GetComponent<platform::Collider2D>(), &box);
+    EXPECT_EQ(object.GetComponent<platform::CircleCollider2D>(), nullptr);
+    EXPECT_EQ(box.GetComponent<Shape>(), &ball);
+
+    std::vector<Shape*> shapes;
+    object.GetComponents(shapes);
+    EXPECT_EQ(shapes, (std::vector<Shape*>{&ball, &shape}));
+    std::vector<Labelled*> labelled;
+    object.GetComponents(labelled);
+    EXPECT_EQ(labelled, (std::vector<Labelled*>{&badge}));
+}
+
+//   Root (Shape)
+//     Hidden (inactive, Ball)
+//     Kid (Round)
+//       Leaf (Badge)
+TEST(LookupByClass, ChildrenAndParentsFindDerivedClassesByTheUsualRules) {
+    platform::Harness h;
+    World& w = h.world();
+    GameObject& root = w.Create("Root");
+    Shape& rootShape = root.AddComponent<Shape>();
+    GameObject& hidden = w.Create("Hidden", &root.transform());
+    Ball& hiddenBall = hidden.AddComponent<Ball>();
+    hidden.SetActive(false);
+    GameObject& kid = w.Create("Kid", &root.transform());
+    Round& kidRound = kid.AddComponent<Round>();
+    GameObject& leaf = w.Create("Leaf", &kid.transform());
+    leaf.AddComponent<Badge>();
+
+    EXPECT_EQ(root.GetComponentInChildren<Round>(), &kidRound);
+    EXPECT_EQ(root.GetComponentInChildren<Round>(true), &hiddenBall);
+    EXPECT_EQ(hidden.GetComponentInChildren<Shape>(), nullptr);
+    std::vector<Shape*> shapes;
+    root.GetComponentsInChildren(shapes);
+    EXPECT_EQ(shapes, (std::vector<Shape*>{&rootShape, &kidRound}));
+    shapes.clear();
+    root.GetComponentsInChildren(shapes, true);
+    EXPECT_EQ(shapes, (std::vector<Shape*>{&rootShape, &hiddenBall, &kidRound}));
+
+    EXPECT_EQ(leaf.GetComponentInParent<Shape>(), &kidRound);
+    EXPECT_EQ(leaf.GetComponentInParent<Ball>(), nullptr);
+    EXPECT_EQ(hidden.GetComponentInParent<Shape>(), &hiddenBall);
+    EXPECT_EQ(w.FindObjectOfType<Round>(), &hiddenBall);
+}
 
 }  // namespace

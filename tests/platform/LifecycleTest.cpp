@@ -93,6 +93,52 @@ TEST_F(Lifecycle, DisabledComponentAwakesButStartsOnceEnabled) {
     EXPECT_EQ(log.Take(), (Lines{"A.Start", "A.Update", "A.LateUpdate"}));
 }
 
+// Components off at their turn to start wait, and start once switched on, in
+// the order they woke. One switched on by a Start before its turn in the pass
+// starts in that pass; one whose turn has gone by, or one made meanwhile,
+// starts in the next.
+TEST_F(Lifecycle, WaitingComponentsStartInWakeOrderWhenSwitchedOn) {
+    auto probeOf = [](const char* name) { return GameObject::Find(name)->GetComponent<Probe>(); };
+    LoadScene([&](World& w) {
+        for (const char* name : {"A", "S", "B"}) Probed(w, log, name).GetComponent<Probe>()->SetEnabled(false);
+    });
+    h.RunFrames(2);
+    EXPECT_EQ(log.Of("Start"), Lines{});
+
+    // Woken after everything above, so they come last in the queue.
+    Probed(h.world(), log, "X");
+    Probed(h.world(), log, "T");
+    probeOf("S")->SetEnabled(true);
+    probeOf("S")->hook = [&](Probe&, std::string_view callback) {
+        if (callback != "Start") return;
+        probeOf("A")->SetEnabled(true);  // its turn has gone by
+        probeOf("B")->SetEnabled(true);  // its turn is still to come
+        probeOf("X")->SetEnabled(false);
+    };
+    probeOf("T")->hook = [&](Probe&, std::string_view callback) {
+        if (callback != "Start") return;
+        probeOf("X")->SetEnabled(true);  // off at its turn a moment ago
+        Probed(h.world(), log, "D");
+    };
+    log.Clear();
+    h.RunFrames(1);
+    EXPECT_EQ(log.Of("Start"), (Lines{"S.Start", "B.Start", "T.Start"}));
+    EXPECT_EQ(log.Of("Update"), (Lines{"S.Update", "B.Update", "T.Update"}));
+    log.Clear();
+    h.RunFrames(1);
+    EXPECT_EQ(log.Of("Start"), (Lines{"A.Start", "X.Start", "D.Start"}));
+    EXPECT_EQ(log.Of("Update"), (Lines{"A.Update", "S.Update", "B.Update", "X.Update", "T.Update", "D.Update"}));
+
+    // Switched on in the reverse of their wake order, they still start in it.
+    for (const char* name : {"P", "Q"}) Probed(h.world(), log, name).GetComponent<Probe>()->SetEnabled(false);
+    h.RunFrames(1);
+    probeOf("Q")->SetEnabled(true);
+    probeOf("P")->SetEnabled(true);
+    log.Clear();
+    h.RunFrames(1);
+    EXPECT_EQ(log.Of("Start"), (Lines{"P.Start", "Q.Start"}));
+}
+
 // An object switched off in the scene (or under a switched-off parent) sleeps
 // until its first activation, then wakes with its whole subtree.
 struct SleeperCase {
@@ -202,6 +248,64 @@ INSTANTIATE_TEST_SUITE_P(
         LateComerCase{"ReEnabledComponent", "Shot", [](World& w, CallbackLog& log) { Probed(w, log, "Shot"); },
                       [](World& w, CallbackLog&) { Shot(w).GetComponent<Probe>()->SetEnabled(false); },
                       [](World& w, CallbackLog&) { Shot(w).GetComponent<Probe>()->SetEnabled(true); }}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// What an Update switches off, earlier in the same pass, gets no Update and
+// no LateUpdate that frame; a destroy waits for the end of the frame.
+struct SwitchOffCase {
+    const char* name;
+    void (*act)(GameObject& holder, GameObject& target);
+    bool stillCalled;
+};
+
+void PrintTo(const SwitchOffCase& c, std::ostream* os) { *os << c.name; }
+
+class SwitchedOffDuringUpdate : public Lifecycle, public ::testing::WithParamInterface<SwitchOffCase> {};
+
+TEST_P(SwitchedOffDuringUpdate, MissesTheRestOfTheFrame) {
+    GameObject* holder = nullptr;
+    GameObject* target = nullptr;
+    bool armed = false;
+    LoadScene([&](World& w) {
+        Probed(w, log, "Switcher").GetComponent<Probe>()->hook = [&](Probe&, std::string_view callback) {
+            if (callback == "Update" && armed) {
+                armed = false;
+                GetParam().act(*holder, *target);
+            }
+        };
+        holder = &w.Create("Holder");
+        target = &Probed(w, log, "Target", &holder->transform());
+        Probed(w, log, "After");
+    });
+    h.RunFrames(1);
+    log.Clear();
+
+    armed = true;
+    h.RunFrames(1);
+    const Lines called = GetParam().stillCalled ? Lines{"Switcher", "Target", "After"} : Lines{"Switcher", "After"};
+    EXPECT_EQ(log.Of("Update"), CallbackLog::PerCallback(called, {"Update"}));
+    EXPECT_EQ(log.Of("LateUpdate"), CallbackLog::PerCallback(called, {"LateUpdate"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SwitchOffs, SwitchedOffDuringUpdate,
+    ::testing::Values(
+        SwitchOffCase{"Deactivated", [](GameObject&, GameObject& victim) { victim.SetActive(false); }, false},
+        SwitchOffCase{"ParentDeactivated", [](GameObject& holder, GameObject&) { holder.SetActive(false); }, false},
+        SwitchOffCase{"Disabled", [](GameObject&, GameObject& victim) { victim.GetComponent<Probe>()->SetEnabled(false); }, false},
+        SwitchOffCase{"MovedThenDeactivated",
+                      [](GameObject&, GameObject& victim) {
+                          victim.transform().SetParent(nullptr);
+                          victim.SetActive(false);
+                      },
+                      false},
+        SwitchOffCase{"OffAndOnAgain",
+                      [](GameObject&, GameObject& victim) {
+                          victim.SetActive(false);
+                          victim.SetActive(true);
+                      },
+                      true},
+        SwitchOffCase{"Destroyed", [](GameObject&, GameObject& victim) { platform::Destroy(victim); }, true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // ---------------------------------------------------------------- activation

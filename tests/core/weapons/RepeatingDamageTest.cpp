@@ -117,6 +117,28 @@ TEST_F(RepeatingDamageHelper, EachSourceKeepsItsOwnRateAndItsOwnEnd) {
     EXPECT_EQ(target->repeating.sourceCount(), 1u);
 }
 
+TEST_F(RepeatingDamageHelper, ASourceThatEndedStartsAfreshBesideOneThatGoesOn) {
+    GameObject& laser = Source("Laser");
+    Source("Tesla");
+    h.RunFrames(1);  // both first ticks
+    EXPECT_EQ(1000 - target->health, 10 + 1);
+
+    laser.SetActive(false);
+    h.RunFrames(3);
+    EXPECT_EQ(target->repeating.sourceCount(), 1u);
+    EXPECT_EQ(1000 - target->health, 10 + 1);
+
+    // Back over the target: a first tick at once, and a rate of its own.
+    laser.SetActive(true);
+    h.RunFrames(1);
+    EXPECT_EQ(target->repeating.sourceCount(), 2u);
+    EXPECT_EQ(1000 - target->health, 2 * 10 + 1);
+    h.RunFrames(3);  // the tesla's second tick, 0.1 after its first
+    EXPECT_EQ(1000 - target->health, 2 * 10 + 2 * 1);
+    h.RunFrames(4);  // the laser's, 0.1 after it came back
+    EXPECT_EQ(1000 - target->health, 3 * 10 + 2 * 1);
+}
+
 TEST_F(RepeatingDamageHelper, AHitThatKillsEndsEveryTickAtOnce) {
     target->health = 11;
     Source("Tesla");
