@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "platform/GameObject.h"
 #include "platform/World.h"
@@ -19,10 +20,21 @@ bool SurvivesAddedZeros(const Vector3& v) {
     return SurvivesAddedZeros(v.x) && SurvivesAddedZeros(v.y) && SurvivesAddedZeros(v.z);
 }
 
+bool SurvivesAddedZeros(const Quaternion& q) {
+    return SurvivesAddedZeros(q.x) && SurvivesAddedZeros(q.y) && SurvivesAddedZeros(q.z) && SurvivesAddedZeros(q.w);
+}
+
 // Exactly no turn: +0 axis (not -0) and w of one.
 bool IsExactIdentity(const Quaternion& q) {
     return std::bit_cast<std::uint32_t>(q.x) == 0u && std::bit_cast<std::uint32_t>(q.y) == 0u &&
            std::bit_cast<std::uint32_t>(q.z) == 0u && q.w == 1.0f;
+}
+
+// Writing the value a transform already holds, to the bit, changes no pose:
+// the kept poses below it stay right and nothing is marked.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 Vector3 DivideScale(const Vector3& v, const Vector3& scale) {
@@ -69,7 +81,11 @@ void Transform::Refresh() const {
     } else {
         const WorldPose& up = parent_->World();
         world_.position = parent_->TransformPoint(localPosition_);
-        world_.rotation = up.rotation * localRotation_;
+        // Not turned itself: the product with an exact identity only adds
+        // zeros to the parent's rotation (as for points in IntoParent).
+        world_.rotation = IsExactIdentity(localRotation_) && SurvivesAddedZeros(up.rotation)
+                              ? up.rotation
+                              : up.rotation * localRotation_;
         world_.scale = Vector3::Scale(up.scale, localScale_);
     }
     stale_ = false;
@@ -83,17 +99,20 @@ void Transform::MarkMoved() {
 }
 
 void Transform::SetLocalPosition(const Vector3& local) {
+    if (SameBits(localPosition_, local)) return;
     localPosition_ = local;
     MarkMoved();
 }
 
 void Transform::SetLocalRotation(const Quaternion& local) {
+    if (SameBits(localRotation_, local)) return;
     localRotation_ = local;
     plain_ = IsExactIdentity(localRotation_) && localScale_ == Vector3::one();
     MarkMoved();
 }
 
 void Transform::SetLocalScale(const Vector3& local) {
+    if (SameBits(localScale_, local)) return;
     localScale_ = local;
     plain_ = IsExactIdentity(localRotation_) && localScale_ == Vector3::one();
     MarkMoved();

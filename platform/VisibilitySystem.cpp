@@ -33,8 +33,16 @@ void VisibilitySystem::Update() {
     Vector2 viewMin{};
     Vector2 viewMax{};
     if (camera != nullptr) camera->ViewRect(viewMin, viewMax);
+    // Renderers and their objects lie apart in memory and the pass does little
+    // with each: asking for the renderer a few entries on, and for the object
+    // of the one half as far on (asked for earlier), hides most of the waiting.
+    constexpr std::size_t kRendererAhead = 8;
+    constexpr std::size_t kObjectAhead = 4;
+    auto wanted = [this](std::size_t at) { return at < entries_.size() && (entries_[at].live || entries_[at].seen); };
     // By index: a callback may add or remove renderers.
     for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (wanted(i + kRendererAhead)) __builtin_prefetch(entries_[i + kRendererAhead].renderer);
+        if (wanted(i + kObjectAhead)) __builtin_prefetch(&entries_[i + kObjectAhead].renderer->gameObject());
         // Switched off (so disabled or on an inactive object) and unseen: stays unseen.
         if (!entries_[i].live && !entries_[i].seen) continue;
         Renderer& renderer = *entries_[i].renderer;
