@@ -22,6 +22,10 @@
 //   update lists kept in step and renderer bounds kept: stage 23-39 us mean,
 //   56-99 us p99 (up to 43,000 frames per second); boss fight 58-94 us mean,
 //   114-181 us p99, still 0.37 allocations per steady frame.
+//   component lookup by class, waiting components out of the passes, pair
+//   positions kept per collider, cheaper copies: stage 17-30 us mean, 52-72 us
+//   p99 (up to 59,000 frames per second); boss fight 52-82 us mean, 118-159 us
+//   p99, 0.005 allocations per steady frame (one-off events only).
 // The target is 120,000 simulated frames per second for the stage minute
 // (2000x real time) and a boss-fight p99 under 0.17 ms with no allocation
 // once steady.

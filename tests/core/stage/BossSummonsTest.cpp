@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "bosses/DialogTovik.h"
@@ -225,10 +226,11 @@ std::vector<content::TerrainPiece> ShortStrip() {
 int ProbeKind(BossKind kind, int level) { return 10 * (static_cast<int>(kind) + 1) + level; }
 
 // A fresh directory per test for the store's file, so a test can read back
-// what was saved.
+// what was saved. The process id keeps two checkouts' runs apart.
 std::filesystem::path FreshStoreDirectory() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("gw_boss_summons_") + test->test_suite_name() + "_" + test->name();
+    std::string name = std::string("gw_boss_summons_") + std::to_string(::getpid()) + "_" +
+                       test->test_suite_name() + "_" + test->name();
     for (char& ch : name) {
         if (ch == '/') ch = '_';
     }
