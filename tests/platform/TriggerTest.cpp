@@ -890,12 +890,18 @@ std::vector<Mover> MakeMovers(int count, float half, std::uint64_t seed) {
     return movers;
 }
 
-void Advance(std::vector<Mover>& movers, float half) {
-    for (Mover& m : movers) {
-        m.position += m.velocity;
-        if (std::fabs(m.position.x) > half) m.velocity.x = -m.velocity.x;
-        if (std::fabs(m.position.y) > half) m.velocity.y = -m.velocity.y;
-        m.angle += m.spin;
+// On each frame only the movers whose turn it is move, `moveEvery` steps at
+// once, so the same motion comes in fewer, longer jumps among still neighbours.
+void Advance(std::vector<Mover>& movers, float half, int frame, int moveEvery) {
+    for (std::size_t i = 0; i < movers.size(); ++i) {
+        if ((static_cast<int>(i) + frame) % moveEvery != 0) continue;
+        Mover& m = movers[i];
+        for (int step = 0; step < moveEvery; ++step) {
+            m.position += m.velocity;
+            if (std::fabs(m.position.x) > half) m.velocity.x = -m.velocity.x;
+            if (std::fabs(m.position.y) > half) m.velocity.y = -m.velocity.y;
+            m.angle += m.spin;
+        }
     }
 }
 
@@ -923,7 +929,9 @@ private:
 };
 
 // Box2D reports fixture pairs; a collider pair touches while any of its
-// fixture pairs does.
+// fixture pairs does. Within one step a pair can hand over from one piece of a
+// polygon to another, ending the first before beginning the second, so only
+// the pair's state at the end of the step counts.
 class Box2DRecorder : public b2ContactListener {
 public:
     Box2DRecorder(std::set<ContactEvent>& events, const int& frame) : events_(&events), frame_(&frame) {}
@@ -931,21 +939,33 @@ public:
     void BeginContact(b2Contact* contact) override { Note(contact, +1); }
     void EndContact(b2Contact* contact) override { Note(contact, -1); }
 
+    // Called after each step: a begin or an end for each pair whose touching changed.
+    void EndStep() {
+        for (const std::pair<int, int>& key : changed_) {
+            const bool touches = touching_[key] > 0;
+            bool& touched = touched_[key];
+            if (touches != touched) {
+                EXPECT_TRUE(events_->insert({*frame_, key.first, key.second, touches}).second);
+            }
+            touched = touches;
+        }
+        changed_.clear();
+    }
+
 private:
     void Note(b2Contact* contact, int change) {
         const auto a = static_cast<int>(contact->GetFixtureA()->GetBody()->GetUserData().pointer);
         const auto b = static_cast<int>(contact->GetFixtureB()->GetBody()->GetUserData().pointer);
         const std::pair<int, int> key = std::minmax(a, b);
-        int& touching = touching_[key];
-        touching += change;
-        if ((change > 0 && touching == 1) || (change < 0 && touching == 0)) {
-            EXPECT_TRUE(events_->insert({*frame_, key.first, key.second, change > 0}).second);
-        }
+        touching_[key] += change;
+        changed_.insert(key);
     }
 
     std::set<ContactEvent>* events_;
     const int* frame_;
     std::map<std::pair<int, int>, int> touching_;
+    std::map<std::pair<int, int>, bool> touched_;
+    std::set<std::pair<int, int>> changed_;
 };
 
 // The angle our contacts see, from the same rotation the object has.
@@ -954,7 +974,24 @@ float PlanarAngle(const Transform& transform) {
     return std::atan2(right.y, right.x);
 }
 
-TEST_F(Triggers, ReportTheSameBeginsAndEndsAsBox2DsWorldOnTheSameMotion) {
+// How the colliders move and switch: every one on every frame, or a share of
+// them at a time while the rest stay still, some also switching off and on.
+struct Motion {
+    const char* name;
+    int moveEvery;
+    bool switching;
+};
+
+void PrintTo(const Motion& c, std::ostream* out) { *out << c.name; }
+
+class AgainstBox2D : public Triggers, public ::testing::WithParamInterface<Motion> {};
+
+// The colliders that switch off and on, and whether one is on at a frame.
+bool Switches(int collider) { return collider % 7 == 3; }
+bool SwitchedOn(int collider, int frame) { return (frame / 13 + collider) % 2 == 0; }
+
+TEST_P(AgainstBox2D, ReportTheSameBeginsAndEndsAsBox2DsWorldOnTheSameMotion) {
+    const Motion& motion = GetParam();
     constexpr int kColliders = 50;
     constexpr int kFrames = 200;
     constexpr float kHalf = 5.0f;
@@ -1024,15 +1061,21 @@ TEST_F(Triggers, ReportTheSameBeginsAndEndsAsBox2DsWorldOnTheSameMotion) {
     }
 
     for (frame = 0; frame < kFrames; ++frame) {
-        if (frame > 0) Advance(movers, kHalf);
+        if (frame > 0) Advance(movers, kHalf, frame, motion.moveEvery);
         for (int i = 0; i < kColliders; ++i) {
             const Mover& m = movers[static_cast<std::size_t>(i)];
             Place(*objects[static_cast<std::size_t>(i)], {m.position, m.angle});
             bodies[static_cast<std::size_t>(i)]->SetTransform(
                 b2Vec2(m.position.x, m.position.y), PlanarAngle(objects[static_cast<std::size_t>(i)]->transform()));
+            if (motion.switching && Switches(i) && frame > 0) {
+                const bool on = SwitchedOn(i, frame);
+                objects[static_cast<std::size_t>(i)]->GetComponent<Collider2D>()->SetEnabled(on);
+                bodies[static_cast<std::size_t>(i)]->SetEnabled(on);
+            }
         }
         h.RunFrames(1);
         world.Step(1.0f / 60.0f, 1, 1);
+        recorder.EndStep();
     }
 
     // The motion must really make and break contacts for the comparison to mean anything.
@@ -1048,5 +1091,12 @@ TEST_F(Triggers, ReportTheSameBeginsAndEndsAsBox2DsWorldOnTheSameMotion) {
     EXPECT_TRUE(onlyTheirs.empty()) << onlyTheirs.size() << " events only Box2D reported, the first at frame "
                                     << std::get<0>(onlyTheirs.front());
 }
+
+INSTANTIATE_TEST_SUITE_P(Triggers, AgainstBox2D,
+                         ::testing::Values(Motion{"EveryColliderEveryFrame", 1, false},
+                                           Motion{"AThirdAtATime", 3, false},
+                                           Motion{"OneInTenAtATime", 10, false},
+                                           Motion{"AThirdAtATimeSomeSwitchingOffAndOn", 3, true}),
+                         test_names::FromPrinted{});
 
 }  // namespace
