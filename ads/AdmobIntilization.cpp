@@ -18,6 +18,24 @@ namespace {
 
 platform::AdRequest EmptyRequest() { return platform::AdRequest::Builder().Build(); }
 
+// Interstitials and banners raise the same five events.
+struct DisplayAdHandlers {
+    void (*loaded)();
+    void (*failedToLoad)(const std::string&);
+    void (*opened)();
+    void (*closed)();
+    void (*leftApplication)();
+};
+
+template <class Ad>
+void SubscribeDisplayAd(Ad& ad, platform::Subscription (&events)[5], const DisplayAdHandlers& handlers) {
+    events[0] = ad.OnAdLoaded().Subscribe(handlers.loaded);
+    events[1] = ad.OnAdFailedToLoad().Subscribe(handlers.failedToLoad);
+    events[2] = ad.OnAdOpening().Subscribe(handlers.opened);
+    events[3] = ad.OnAdClosed().Subscribe(handlers.closed);
+    events[4] = ad.OnAdLeavingApplication().Subscribe(handlers.leftApplication);
+}
+
 }  // namespace
 
 void AdmobIntilization::Methods(platform::MethodTable<AdmobIntilization>& table) {
@@ -67,14 +85,10 @@ void AdmobIntilization::ShowRewardedAds() {
 
 void AdmobIntilization::RequestInterstitial() {
     interstitial = platform::Engine::Current().ads().CreateInterstitial(AdsIds::admobInter);
-    platform::InterstitialAd& ad = *interstitial;
-    auto& events = statics_.values.interstitialEvents;
-    events[0] = ad.OnAdLoaded().Subscribe(&HandleOnAdLoadedIntersital);
-    events[1] = ad.OnAdFailedToLoad().Subscribe(&HandleOnAdFailedToLoadIntersital);
-    events[2] = ad.OnAdOpening().Subscribe(&HandleOnAdOpenedIntersital);
-    events[3] = ad.OnAdClosed().Subscribe(&HandleOnAdClosedIntersital);
-    events[4] = ad.OnAdLeavingApplication().Subscribe(&HandleOnAdLeavingApplicationIntersital);
-    ad.LoadAd(EmptyRequest());
+    SubscribeDisplayAd(*interstitial, statics_.values.interstitialEvents,
+                       {&HandleOnAdLoadedIntersital, &HandleOnAdFailedToLoadIntersital, &HandleOnAdOpenedIntersital,
+                        &HandleOnAdClosedIntersital, &HandleOnAdLeavingApplicationIntersital});
+    interstitial->LoadAd(EmptyRequest());
 }
 
 bool AdmobIntilization::CheckAdmob() {
@@ -102,15 +116,11 @@ void AdmobIntilization::RequestBanner() {
     if (bannerView) bannerView->Destroy();
     bannerView = platform::Engine::Current().ads().CreateBanner(AdsIds::admobBan, platform::AdSize::Banner,
                                                                 AdsIds::_adsposition);
-    platform::BannerView& banner = *bannerView;
-    auto& events = statics_.values.bannerEvents;
-    events[0] = banner.OnAdLoaded().Subscribe(&HandleOnAdLoaded);
-    events[1] = banner.OnAdFailedToLoad().Subscribe(&HandleOnAdFailedToLoad);
-    events[2] = banner.OnAdOpening().Subscribe(&HandleOnAdOpened);
-    events[3] = banner.OnAdClosed().Subscribe(&HandleOnAdClosed);
-    events[4] = banner.OnAdLeavingApplication().Subscribe(&HandleOnAdLeavingApplication);
-    banner.LoadAd(EmptyRequest());
-    banner.Show();
+    SubscribeDisplayAd(*bannerView, statics_.values.bannerEvents,
+                       {&HandleOnAdLoaded, &HandleOnAdFailedToLoad, &HandleOnAdOpened, &HandleOnAdClosed,
+                        &HandleOnAdLeavingApplication});
+    bannerView->LoadAd(EmptyRequest());
+    bannerView->Show();
 }
 
 void AdmobIntilization::ShowBanner() {

@@ -36,6 +36,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -79,6 +80,23 @@ void KeepPlaneAlive() {
     gw::TovikPlane::health = kUndyingHealth;
 }
 
+// A fresh engine with the game's content, the seed and the frame time set;
+// `prepare` runs before stage 1 loads. The plane is playing and cannot fall.
+std::unique_ptr<platform::Harness> StartStageOne(const std::function<void()>& prepare = [] {}) {
+    gw::ResetProcessState();
+    platform::Log::Clear();
+    auto harness = std::make_unique<platform::Harness>();
+    harness->SetFrameTime(kFrameTime);
+    harness->SetSeed(kSeed);
+    content::RegisterAll(harness->engine());
+    prepare();
+    harness->LoadScene(kStageOne);
+    harness->RunFrames(1);
+    if (gw::PlaneManager* controller = gw::PlaneManager::Instance()) controller->StartPlaying();
+    KeepPlaneAlive();
+    return harness;
+}
+
 // Simulated frames per second, mean and p99 frame time of the measured frames.
 void ReportFrameTimes(benchmark::State& state, const std::vector<double>& frameSeconds) {
     double total = 0.0;
@@ -108,16 +126,7 @@ void BM_BusiestStageOneMinute(benchmark::State& state) {
 
     for (auto _ : state) {
         state.PauseTiming();
-        gw::ResetProcessState();
-        platform::Log::Clear();
-        auto harness = std::make_unique<platform::Harness>();
-        harness->SetFrameTime(kFrameTime);
-        harness->SetSeed(kSeed);
-        content::RegisterAll(harness->engine());
-        harness->LoadScene(kStageOne);
-        harness->RunFrames(1);
-        if (gw::PlaneManager* controller = gw::PlaneManager::Instance()) controller->StartPlaying();
-        KeepPlaneAlive();
+        auto harness = StartStageOne();
         for (int frame = 0; frame < kWarmUpSeconds * kFramesPerSecond; ++frame) harness->RunFrames(1);
         state.ResumeTiming();
 
@@ -199,18 +208,10 @@ void BM_BusiestBossFight(benchmark::State& state) {
 
     for (auto _ : state) {
         state.PauseTiming();
-        gw::ResetProcessState();
-        platform::Log::Clear();
-        auto harness = std::make_unique<platform::Harness>();
-        harness->SetFrameTime(kFrameTime);
-        harness->SetSeed(kSeed);
-        content::RegisterAll(harness->engine());
-        gw::LevelGenerator::currentStage = kLateStage;
-        gw::LevelGenerator::currentBossTankLevel = 3;
-        harness->LoadScene(kStageOne);
-        harness->RunFrames(1);
-        if (gw::PlaneManager* controller = gw::PlaneManager::Instance()) controller->StartPlaying();
-        KeepPlaneAlive();
+        auto harness = StartStageOne([] {
+            gw::LevelGenerator::currentStage = kLateStage;
+            gw::LevelGenerator::currentBossTankLevel = 3;
+        });
         gw::LevelGenerator* builder = gw::LevelGenerator::Instance();
         platform::GameObject* boss = builder != nullptr ? builder->currentBoss.Get() : nullptr;
         gw::BossTank* tank = boss != nullptr ? boss->GetComponent<gw::BossTank>() : nullptr;
