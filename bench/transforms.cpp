@@ -132,6 +132,67 @@ void BM_WorldPositionReads(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldPositionReads)->Arg(1)->Arg(4)->Arg(8)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// Whole trees moving every frame, as a boss rides the camera: 100 trees, each
+// a line of parts 8 deep with four parts hanging from every level (29 parts),
+// all turned and scaled a little. Every frame each tree's root moves, then the
+// first part below it moves on its own as well (a parent and its child in one
+// frame), then every part's world position and scale is read once, as the
+// visibility pass does. Counter: ns_per_part, the mark, the recomputation and
+// the read per part.
+constexpr int kTrees = 100;
+constexpr int kTreeDepth = 8;
+constexpr int kFan = 4;
+
+struct Trees {
+    std::vector<Transform*> roots;
+    std::vector<Transform*> riders;  // the first part below each root
+    std::vector<Transform*> parts;   // every part, roots included, in the order they were made
+};
+
+Trees BuildTrees(platform::World& world) {
+    Trees trees;
+    for (int i = 0; i < kTrees; ++i) {
+        Transform* line = &gwbench::AddGridObject(world, "Boss", i * 37).transform();
+        trees.roots.push_back(line);
+        trees.parts.push_back(line);
+        for (int level = 1; level < kTreeDepth; ++level) {
+            Transform* next = nullptr;
+            for (int f = 0; f < kFan; ++f) {
+                Transform& part = world.Create("Part", line).transform();
+                part.SetLocalPosition({0.5f * static_cast<float>(f) - 0.75f, 0.25f * static_cast<float>(level), 0.0f});
+                part.SetLocalRotation(Quaternion::Euler(0.0f, 0.0f, 2.0f * static_cast<float>(f + level)));
+                part.SetLocalScale({1.02f, 0.98f, 1.0f});
+                trees.parts.push_back(&part);
+                if (f == 0) next = &part;
+            }
+            if (level == 1) trees.riders.push_back(next);
+            line = next;
+        }
+    }
+    return trees;
+}
+
+void BM_MovingTrees(benchmark::State& state) {
+    platform::Harness harness;
+    Trees trees;
+    gwbench::LoadBenchScene(harness, [&](platform::World& world) { trees = BuildTrees(world); });
+    double checksum = 0.0;
+    float step = 0.01f;
+    for (auto _ : state) {
+        for (Transform* root : trees.roots) root->Translate({0.0f, step, 0.0f});
+        for (Transform* rider : trees.riders) rider->Translate({step, 0.0f, 0.0f});
+        float sum = 0.0f;
+        for (const Transform* part : trees.parts) sum += part->position().y + part->lossyScale().x;
+        checksum += static_cast<double>(sum);
+        step = -step;
+    }
+    benchmark::DoNotOptimize(checksum);
+    state.counters["ns_per_part"] = benchmark::Counter(static_cast<double>(trees.parts.size()),
+                                                       benchmark::Counter::kIsIterationInvariantRate |
+                                                           benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MovingTrees)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -13,15 +13,19 @@ namespace platform {
 namespace {
 
 // A finite value other than -0 is unchanged by adding a zero of either sign;
-// -0 may become +0, and an infinity or NaN meets zero factors as NaN.
-bool SurvivesAddedZeros(float value) { return std::isfinite(value) && !(value == 0.0f && std::signbit(value)); }
-
-bool SurvivesAddedZeros(const Vector3& v) {
-    return SurvivesAddedZeros(v.x) && SurvivesAddedZeros(v.y) && SurvivesAddedZeros(v.z);
+// -0 may become +0, and an infinity or NaN meets zero factors as NaN. Read
+// from the bits, without branches: the pose reads ask it of every point.
+constexpr bool SurvivesAddedZeros(float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    return (bits & 0x7f800000u) != 0x7f800000u && bits != 0x80000000u;
 }
 
-bool SurvivesAddedZeros(const Quaternion& q) {
-    return SurvivesAddedZeros(q.x) && SurvivesAddedZeros(q.y) && SurvivesAddedZeros(q.z) && SurvivesAddedZeros(q.w);
+constexpr bool SurvivesAddedZeros(const Vector3& v) {
+    return SurvivesAddedZeros(v.x) & SurvivesAddedZeros(v.y) & SurvivesAddedZeros(v.z);
+}
+
+constexpr bool SurvivesAddedZeros(const Quaternion& q) {
+    return SurvivesAddedZeros(q.x) & SurvivesAddedZeros(q.y) & SurvivesAddedZeros(q.z) & SurvivesAddedZeros(q.w);
 }
 
 // Exactly no turn: +0 axis (not -0) and w of one.
@@ -95,6 +99,9 @@ void Transform::MarkMoved() {
     if (stale_) return;
     stale_ = true;
     ++poseVersion_;
+    // The children lie apart in memory: asking for all of them before marking
+    // the first lets their loads overlap.
+    for (const Transform* child : children_) __builtin_prefetch(&child->stale_);
     for (Transform* child : children_) child->MarkMoved();
 }
 

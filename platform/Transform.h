@@ -98,18 +98,19 @@ private:
     void MarkMoved();
 
     // What readers of the pose touch comes first, side by side: the kept
-    // pose, its mark, its version and the way up.
+    // pose, its mark, its version and the way up; then what a mark and a
+    // recomputation touch besides.
     mutable WorldPose world_{};
     mutable bool stale_ = true;
     std::uint32_t poseVersion_ = 0;
     Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
 
     Vector3 localPosition_{};
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_{1, 1, 1};
 
     GameObject* owner_;
-    std::vector<Transform*> children_;
 };
 
 }  // namespace platform
