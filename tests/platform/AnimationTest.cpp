@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -120,6 +122,32 @@ TEST(AnimationCurveTest, EvaluatesBetweenKeysAndHoldsOutsideThem) {
     unsorted.AddKey(1.0f, 10.0f);
     unsorted.AddKey(0.0f, 0.0f);
     EXPECT_FLOAT_EQ(unsorted.Evaluate(0.5f), 5.0f);
+}
+
+// A player keeps the key it last started from; wherever time goes next
+// (on a little, back, far off, outside the keys, onto keys that share a time)
+// it gets the value a fresh evaluation gives, to the bit.
+TEST(AnimationCurveTest, AKeptSegmentGivesTheFreshValueWhereverTimeGoes) {
+    const AnimationCurve line{{0.0f, 0.0f}, {0.1f, 3.0f}, {0.3f, -2.0f}, {0.3f, 5.0f}, {0.7f, 1.0f}, {1.0f, 9.0f}};
+    const AnimationCurve steps = AnimationCurve::Steps({{0.0f, 1.0f}, {0.25f, 0.0f}, {0.5f, 1.0f}, {0.75f, 0.0f}});
+    const AnimationCurve two = AnimationCurve::Line(0.0f, 2.0f, 1.0f, 4.0f);
+    const AnimationCurve one{{0.5f, 7.0f}};
+    const float times[] = {0.0f,  0.05f, 0.1f,  0.15f, 0.29f, 0.3f,  0.31f, 0.6f,  0.99f, 1.0f,  1.5f,
+                           0.98f, 0.72f, 0.3f,  0.2999f, 0.1f, 0.01f, -0.5f, 0.75f, 0.26f, 0.5f,  0.0f,
+                           std::nanf(""), 0.4f, -0.0f, 0.65f};
+    for (const AnimationCurve* curve : {&line, &steps, &two, &one}) {
+        std::uint32_t segment = 0;
+        for (const float t : times) {
+            const float kept = curve->Evaluate(t, segment);
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(kept), std::bit_cast<std::uint32_t>(curve->Evaluate(t)))
+                << "at " << t << " of a curve of " << curve->keys().size() << " keys";
+        }
+    }
+    // A segment kept from a longer curve.
+    std::uint32_t segment = 4;
+    EXPECT_FLOAT_EQ(two.Evaluate(0.5f, segment), 3.0f);
+    // A time that is no number holds the first key.
+    EXPECT_EQ(line.Evaluate(std::nanf("")), 0.0f);
 }
 
 TEST(ClipStepTest, KeepsTimeWithinTheWrapModesRange) {
@@ -490,6 +518,83 @@ TEST_F(AnimationTest, ClipsFollowScaledTime) {
     Time::SetTimeScale(1.0f);
     s.h.RunFrames(22);
     EXPECT_EQ(s.events(), (Lines{"start@1", "mid@58"}));
+}
+
+// Whatever the wrap mode, the speed (forwards, backwards, faster, stood
+// still), a time set by hand or a restart, each frame writes the curves'
+// values at the clip time the state shows.
+TEST_F(AnimationTest, EachFrameWritesTheCurvesValuesAtTheClipsTime) {
+    // 0.25 s; x over five keys, y in steps.
+    const AnimationCurve xs{{0.0f, 0.0f}, {0.05f, 3.0f}, {0.1f, 3.5f}, {0.2f, 12.0f}, {0.25f, 16.0f}};
+    const AnimationCurve ys = AnimationCurve::Steps({{0.0f, 1.0f}, {0.0625f, 2.0f}, {0.125f, 3.0f}, {0.2f, 4.0f}});
+    struct Change {
+        int frame;
+        float speed;
+        float time;  // negative: left as it is
+        bool restart;
+    };
+    const Change changes[] = {
+        {10, 1.0f, 0.2f, false}, {20, -1.0f, -1.0f, false}, {45, 2.5f, -1.0f, false},
+        {60, 0.0f, -1.0f, false}, {64, 0.5f, 0.1f, false},  {80, -3.0f, -1.0f, false},
+        {95, 1.0f, -1.0f, true},
+    };
+    for (const WrapMode mode : {WrapMode::Loop, WrapMode::PingPong, WrapMode::ClampForever}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Stage s([&](GameObject&, Animation& animation) {
+            auto clip = std::make_shared<AnimationClip>("Wander", 0.25f, mode);
+            clip->Animate("", AnimatedProperty::PositionX, xs).Animate("", AnimatedProperty::PositionY, ys);
+            animation.SetClip(clip);
+        });
+        for (int frame = 1; frame <= 110; ++frame) {
+            for (const Change& change : changes) {
+                if (change.frame != frame) continue;
+                if (change.restart) {
+                    s.animation().Stop();
+                    s.animation().Play();
+                }
+                s.state("Wander").speed = change.speed;
+                if (change.time >= 0.0f) s.state("Wander").time = change.time;
+            }
+            s.h.RunFrames(1);
+            ASSERT_TRUE(s.animation().isPlaying()) << "frame " << frame;
+            const float at = ClipSampleTime(mode, 0.25f, s.state("Wander").time);
+            ASSERT_EQ(s.x(), xs.Evaluate(at)) << "frame " << frame;
+            ASSERT_EQ(s.y(), ys.Evaluate(at)) << "frame " << frame;
+        }
+    }
+}
+
+// A clip that holds its last pose writes it again each frame, over what the
+// game changed meanwhile; the same time on another clip gives that clip's values.
+TEST_F(AnimationTest, AHeldPoseIsWrittenAgainOverTheGamesChanges) {
+    Stage s([](GameObject& box, Animation& animation) {
+        box.AddComponent<Fader>();
+        auto hold = std::make_shared<AnimationClip>("Hold", 0.25f, WrapMode::ClampForever);
+        hold->Animate("", AnimatedProperty::PositionX, AnimationCurve::Line(0, 0, 0.25f, 16))
+            .Animate("", AnimatedProperty::Alpha, AnimationCurve::Line(0, 1, 0.25f, 0.5f))
+            .Animate("Lamp", AnimatedProperty::ColorG, AnimationCurve::Line(0, 0, 0.25f, 0.75f));
+        animation.SetClip(hold);
+        auto other = std::make_shared<AnimationClip>("Other", 0.25f, WrapMode::ClampForever);
+        other->Animate("", AnimatedProperty::PositionX, AnimationCurve::Line(0, 0, 0.25f, -16));
+        animation.AddClip(other);
+    });
+    Fader& fader = *s.box->GetComponent<Fader>();
+    Tint& lamp = *s.child("Lamp").GetComponent<Tint>();
+    s.h.RunFrames(20);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        s.box->transform().SetLocalPosition({3.0f, 0.0f, 0.0f});
+        fader.alpha = 0.1f;
+        lamp.color.g = 0.2f;
+        s.h.RunFrames(1);
+        EXPECT_EQ(s.x(), 16.0f);
+        EXPECT_EQ(fader.alpha, 0.5f);
+        EXPECT_EQ(lamp.color.g, 0.75f);
+    }
+    s.state("Other").time = 0.25f;
+    s.animation().Play("Other");
+    s.h.RunFrames(1);
+    EXPECT_EQ(s.x(), -16.0f);
 }
 
 // ---------------------------------------------------------------- activity
