@@ -97,17 +97,19 @@ private:
     // stale already, so the walk stops there.
     void MarkMoved();
 
+    // What readers of the pose touch comes first, side by side: the kept
+    // pose, its mark, its version and the way up.
+    mutable WorldPose world_{};
+    mutable bool stale_ = true;
+    std::uint32_t poseVersion_ = 0;
+    Transform* parent_ = nullptr;
+
     Vector3 localPosition_{};
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_{1, 1, 1};
 
     GameObject* owner_;
-    Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-
-    mutable WorldPose world_{};
-    mutable bool stale_ = true;
-    std::uint32_t poseVersion_ = 0;
 };
 
 }  // namespace platform
