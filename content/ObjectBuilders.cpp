@@ -17,7 +17,7 @@ platform::GameObject& AddChild(platform::Transform& parent, std::string name) {
 platform::SpriteRenderer& AddSprite(platform::GameObject& object, std::string_view sprite, platform::Vector2 size) {
     auto& renderer = object.AddComponent<platform::SpriteRenderer>();
     renderer.sprite = std::string(sprite);
-    renderer.localSize = size;
+    renderer.SetLocalSize(size);
     return renderer;
 }
 

@@ -40,8 +40,8 @@ void LineRenderer::FitBounds() {
     const Transform& t = transform();
     if (positions_.empty()) {
         // Nothing to draw: a point at the object, of no size.
-        localSize = {0.0f, 0.0f};
-        localCenter = {0.0f, 0.0f};
+        SetLocalSize({0.0f, 0.0f});
+        SetLocalCenter({0.0f, 0.0f});
         return;
     }
     // The world rectangle of the points, then expressed in the terms the
@@ -58,9 +58,9 @@ void LineRenderer::FitBounds() {
     const float halfWidth = std::max(std::fabs(startWidth), std::fabs(endWidth)) * 0.5f;
     const Vector3 scale = t.lossyScale();
     const Vector3 center = t.InverseTransformPoint({(minX + maxX) * 0.5f, (minY + maxY) * 0.5f, t.position().z});
-    localCenter = {center.x, center.y};
+    SetLocalCenter({center.x, center.y});
     const auto unscale = [](float size, float s) { return s != 0.0f ? size / std::fabs(s) : 0.0f; };
-    localSize = {unscale(maxX - minX + 2.0f * halfWidth, scale.x), unscale(maxY - minY + 2.0f * halfWidth, scale.y)};
+    SetLocalSize({unscale(maxX - minX + 2.0f * halfWidth, scale.x), unscale(maxY - minY + 2.0f * halfWidth, scale.y)});
 }
 
 }  // namespace platform

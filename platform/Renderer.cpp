@@ -19,28 +19,32 @@ void Renderer::OnDestroy() {
     if (Engine* engine = Engine::TryCurrent()) engine->visibility().Remove(*this);
 }
 
+void Renderer::SetLocalSize(Vector2 size) {
+    // A size equal to the old one (as -0 is to 0) leaves the bounds as they are.
+    const bool changed = !(size == localSize_);
+    localSize_ = size;
+    if (changed) Reshaped();
+}
+
+void Renderer::SetLocalCenter(Vector2 center) {
+    const bool changed = !(center == localCenter_);
+    localCenter_ = center;
+    if (changed) Reshaped();
+}
+
+void Renderer::Reshaped() {
+    if (visibilitySlot < 0) return;  // not listed yet (not woken, or a template)
+    if (Engine* engine = Engine::TryCurrent()) engine->visibility().Reshaped(*this);
+}
+
 void Renderer::Bounds(Vector2& min, Vector2& max) const {
     const Transform& t = transform();
     const Vector3 scale = t.lossyScale();
-    const Vector3 center = t.TransformPoint({localCenter.x, localCenter.y, 0.0f});
-    const float hx = std::fabs(localSize.x * scale.x) * 0.5f;
-    const float hy = std::fabs(localSize.y * scale.y) * 0.5f;
+    const Vector3 center = t.TransformPoint({localCenter_.x, localCenter_.y, 0.0f});
+    const float hx = std::fabs(localSize_.x * scale.x) * 0.5f;
+    const float hy = std::fabs(localSize_.y * scale.y) * 0.5f;
     min = {center.x - hx, center.y - hy};
     max = {center.x + hx, center.y + hy};
-}
-
-void Renderer::KeptBounds(Vector2& min, Vector2& max) {
-    const Transform& t = transform();
-    if (!boundsKept_ || boundsPoseVersion_ != t.poseVersion() || !(boundsSize_ == localSize) ||
-        !(boundsCenter_ == localCenter)) {
-        Bounds(boundsMin_, boundsMax_);
-        boundsPoseVersion_ = t.poseVersion();  // after the read: working the pose out leaves the version
-        boundsSize_ = localSize;
-        boundsCenter_ = localCenter;
-        boundsKept_ = true;
-    }
-    min = boundsMin_;
-    max = boundsMax_;
 }
 
 }  // namespace platform

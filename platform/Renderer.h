@@ -9,12 +9,18 @@ namespace platform {
 
 // The common part of everything drawn in the world. Its bounds, tested
 // against the main camera's view after LateUpdate, decide OnBecameVisible and
-// OnBecameInvisible. `localSize` is the drawn size before the object's scale.
+// OnBecameInvisible. `localSize` is the drawn size before the object's scale,
+// `localCenter` the drawing's centre in the object's own space; they sit
+// behind setters because the visibility list keeps the bounds worked out from
+// them and has to hear when they change.
 class Renderer : public Behaviour {
 public:
-    Vector2 localSize{1, 1};
-    Vector2 localCenter{};
     int sortingOrder = 0;
+
+    Vector2 localSize() const { return localSize_; }
+    void SetLocalSize(Vector2 size);
+    Vector2 localCenter() const { return localCenter_; }
+    void SetLocalCenter(Vector2 center);
 
     void Awake() override;
     void OnEnable() override;
@@ -30,21 +36,16 @@ public:
 protected:
     Renderer() = default;
     Renderer(const Renderer& other)
-        : Behaviour(other), localSize(other.localSize), localCenter(other.localCenter), sortingOrder(other.sortingOrder) {}
+        : Behaviour(other), sortingOrder(other.sortingOrder), localSize_(other.localSize_), localCenter_(other.localCenter_) {}
 
 private:
     friend class VisibilitySystem;
-    // The bounds as last worked out, and what they were worked out from: a
-    // renderer that did not move or change size keeps them.
-    void KeptBounds(Vector2& min, Vector2& max);
+    // The bounds the visibility list keeps no longer hold.
+    void Reshaped();
 
+    Vector2 localSize_{1, 1};
+    Vector2 localCenter_{};
     bool visible_ = false;
-    bool boundsKept_ = false;
-    std::uint32_t boundsPoseVersion_ = 0;
-    Vector2 boundsSize_{};
-    Vector2 boundsCenter_{};
-    Vector2 boundsMin_{};
-    Vector2 boundsMax_{};
 };
 
 }  // namespace platform

@@ -10,8 +10,8 @@
 namespace platform {
 
 // A sprite drawn in the world, by name, tinted and optionally mirrored. The
-// content sets `localSize` to the sprite's size in world units, which is what
-// the visibility test sees.
+// content sets its local size to the sprite's size in world units, which is
+// what the visibility test sees.
 class SpriteRenderer final : public Renderer {
 public:
     std::string sprite;

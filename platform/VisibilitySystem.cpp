@@ -11,7 +11,12 @@ void VisibilitySystem::Add(Renderer& renderer) {
     renderer.visibilitySlot = static_cast<std::int32_t>(entries_.size());
     // Switched on until told otherwise: it is woken on an active object, and
     // its OnEnable (or none, when disabled) follows at once.
-    entries_.push_back({&renderer, renderer.enabled() && renderer.gameObject().activeInHierarchy(), renderer.visible_});
+    Entry entry;
+    entry.renderer = &renderer;
+    entry.transform = &renderer.transform();
+    entry.live = renderer.enabled() && renderer.gameObject().activeInHierarchy();
+    entry.seen = renderer.visible_;
+    entries_.push_back(entry);
 }
 
 void VisibilitySystem::Remove(Renderer& renderer) {
@@ -28,36 +33,47 @@ void VisibilitySystem::SetLive(Renderer& renderer, bool live) {
     entries_[static_cast<std::size_t>(renderer.visibilitySlot)].live = live;
 }
 
+void VisibilitySystem::Reshaped(Renderer& renderer) {
+    if (renderer.visibilitySlot < 0) return;
+    entries_[static_cast<std::size_t>(renderer.visibilitySlot)].boundsKept = false;
+}
+
 void VisibilitySystem::Update() {
     Camera* camera = Camera::main();
     Vector2 viewMin{};
     Vector2 viewMax{};
     if (camera != nullptr) camera->ViewRect(viewMin, viewMax);
-    // Renderers and their objects lie apart in memory and the pass does little
-    // with each: asking for the renderer a few entries on, and for the object
-    // of the one half as far on (asked for earlier), hides most of the waiting.
-    constexpr std::size_t kRendererAhead = 8;
-    constexpr std::size_t kObjectAhead = 4;
-    auto wanted = [this](std::size_t at) { return at < entries_.size() && (entries_[at].live || entries_[at].seen); };
-    // By index: a callback may add or remove renderers.
+    // The transforms lie apart in memory: asking for the one a few entries on
+    // hides most of the wait for its pose version.
+    constexpr std::size_t kAhead = 8;
+    // By index, and no reference to an entry held across a callback: a
+    // callback may add or remove renderers.
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (wanted(i + kRendererAhead)) __builtin_prefetch(entries_[i + kRendererAhead].renderer);
-        if (wanted(i + kObjectAhead)) __builtin_prefetch(&entries_[i + kObjectAhead].renderer->gameObject());
-        // Switched off (so disabled or on an inactive object) and unseen: stays unseen.
-        if (!entries_[i].live && !entries_[i].seen) continue;
-        Renderer& renderer = *entries_[i].renderer;
-        GameObject& object = renderer.gameObject();
-        bool visible = false;
-        if (camera != nullptr && renderer.enabled() && object.activeInHierarchy()) {
-            Vector2 min{};
-            Vector2 max{};
-            renderer.KeptBounds(min, max);
-            visible = min.x <= viewMax.x && viewMin.x <= max.x && min.y <= viewMax.y && viewMin.y <= max.y;
+        if (i + kAhead < entries_.size() && entries_[i + kAhead].live) {
+            __builtin_prefetch(entries_[i + kAhead].transform);
         }
-        if (visible == renderer.visible_) continue;
+        Entry& entry = entries_[i];
+        // Switched off (so disabled or on an inactive object) and unseen: stays unseen.
+        if (!entry.live && !entry.seen) continue;
+        // Live is kept by the renderer's OnEnable and OnDisable, so it says
+        // "enabled, on an active object" without asking either.
+        bool visible = false;
+        if (camera != nullptr && entry.live) {
+            if (!entry.boundsKept || entry.poseVersion != entry.transform->poseVersion()) {
+                entry.renderer->Bounds(entry.boundsMin, entry.boundsMax);
+                // After the read: working the pose out leaves the version.
+                entry.poseVersion = entry.transform->poseVersion();
+                entry.boundsKept = true;
+            }
+            visible = entry.boundsMin.x <= viewMax.x && viewMin.x <= entry.boundsMax.x &&
+                      entry.boundsMin.y <= viewMax.y && viewMin.y <= entry.boundsMax.y;
+        }
+        if (visible == entry.seen) continue;
+        entry.seen = visible;
+        Renderer& renderer = *entry.renderer;
         renderer.visible_ = visible;
-        entries_[i].seen = visible;
         // An inactive object hears nothing; it simply counts as unseen.
+        GameObject& object = renderer.gameObject();
         for (std::size_t c = 0; c < object.componentCount() && object.activeInHierarchy(); ++c) {
             Behaviour& component = object.componentAt(c);
             if (!component.type().hasVisibility) continue;

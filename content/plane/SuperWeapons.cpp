@@ -109,7 +109,9 @@ void ArmShield(GameObject& plane) {
     GameObject& hit = AddChild(*shield, gw::Bomb::kShieldHitChild);
     auto& look = hit.AddComponent<platform::SpriteRenderer>();
     look.sprite = gw::Bomb::kShieldHitChild;
-    if (const auto* field = shield->gameObject().GetComponent<platform::SpriteRenderer>()) look.localSize = field->localSize;
+    if (const auto* field = shield->gameObject().GetComponent<platform::SpriteRenderer>()) {
+        look.SetLocalSize(field->localSize());
+    }
     look.SetEnabled(false);
     shield->gameObject().AddComponent<gw::Bomb>();
 }

@@ -36,7 +36,7 @@ MoveBg& BuildTerrainPiece(platform::World& world, platform::Transform& builder, 
     ground.transform().SetLocalPosition({0.0f, piece.length * 0.5f, 0.0f});
     auto& sprite = ground.AddComponent<platform::SpriteRenderer>();
     sprite.sprite = std::string(LookName(look)) + "/" + std::string(piece.name);
-    sprite.localSize = {kGroundWidth, piece.length};
+    sprite.SetLocalSize({kGroundWidth, piece.length});
 
     world.Create(MoveBg::kSnapObjectName, &root.transform()).transform().SetLocalPosition({0.0f, piece.length, 0.0f});
     world.Create(MoveBg::kEndPosName, &root.transform()).transform().SetLocalPosition({0.0f, piece.length, 0.0f});

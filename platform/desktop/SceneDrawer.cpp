@@ -256,7 +256,7 @@ void SceneDrawer::DrawSprite(const Item& item, const Projection& view, DrawList&
     const auto& sprite = *static_cast<SpriteRenderer*>(item.component);
     const SpriteLook& look = LookOf(sprite.sprite);
     const Color tint = sprite.color * sprite.material().color;
-    const DrawBox box = view.Box(sprite.transform(), sprite.localCenter, sprite.localSize, sprite.flipX, sprite.flipY);
+    const DrawBox box = view.Box(sprite.transform(), sprite.localCenter(), sprite.localSize(), sprite.flipX, sprite.flipY);
     AddShape(out, look, box, look.color * tint, look.outline * tint);
 }
 

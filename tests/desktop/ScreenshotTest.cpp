@@ -63,7 +63,7 @@ TEST_F(ScreenshotTest, TheStartCircleAndTheWeaponTapsShowWhereTheInterfaceCamera
     const Vector2 center = ScreenOf(PlaneManager::kStartCircle);
     GameObject& circle = Find(PlaneManager::kStartCircle);
     // Both cameras see as much of their worlds.
-    const float radius = circle.GetComponent<SpriteRenderer>()->localSize.x * 0.5f * ScreenPixelsPerUnit();
+    const float radius = circle.GetComponent<SpriteRenderer>()->localSize().x * 0.5f * ScreenPixelsPerUnit();
     // Its rim, a few pixels inside its edge, and a light disc over the darker ground.
     EXPECT_TRUE(Shows(At(picture, {center.x + radius - 3.0f, center.y}), Look(PlaneManager::kStartCircle).outline));
     EXPECT_TRUE(Shows(At(picture, {center.x, center.y + radius - 3.0f}), Look(PlaneManager::kStartCircle).outline));

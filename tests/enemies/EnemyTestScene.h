@@ -59,7 +59,7 @@ public:
         for (int i = 0; i < size; ++i) {
             platform::GameObject& bullet = w.Create("EnemyBullet", &pool.transform());
             bullet.layer = content::LayerIndex(content::kLayerEnemyBullet);
-            bullet.AddComponent<platform::SpriteRenderer>().localSize = {0.5f, 0.5f};
+            bullet.AddComponent<platform::SpriteRenderer>().SetLocalSize({0.5f, 0.5f});
             bullet.AddComponent<platform::BoxCollider2D>().SetSize({0.5f, 0.5f});
             auto& shot = bullet.AddComponent<gw::EnemyBullet>();
             shot.speed = 12;

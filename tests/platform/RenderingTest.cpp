@@ -54,6 +54,22 @@ protected:
         return system;
     }
 
+    // A sprite whose object hears when it is seen.
+    SpriteRenderer& WatchedSprite(const char* name, Vector3 at, Transform* parent = nullptr) {
+        GameObject& object = h_.world().Create(name, parent);
+        object.transform().SetLocalPosition(at);
+        object.AddComponent<Watcher>(log_);
+        return object.AddComponent<SpriteRenderer>();
+    }
+
+    // Runs one frame and gives what was heard in it.
+    Lines Frame() {
+        h_.RunFrames(1);
+        Lines heard;
+        heard.swap(log_);
+        return heard;
+    }
+
     Harness h_;
     Lines log_;
 };
@@ -302,7 +318,7 @@ TEST_F(RenderingTest, ASpriteIsSeenWhenItEntersTheViewAndUnseenWhenSwitchedOff) 
     object.transform().SetLocalPosition({0.0f, 7.0f, 0.0f});
     object.AddComponent<Watcher>(log_);
     auto& sprite = object.AddComponent<SpriteRenderer>();
-    sprite.localSize = {1.0f, 2.0f};
+    sprite.SetLocalSize({1.0f, 2.0f});
     h_.RunFrames(1);
     EXPECT_TRUE(log_.empty());
     object.transform().SetLocalPosition({0.0f, 5.9f, 0.0f});  // its lower edge at 4.9
@@ -318,70 +334,106 @@ TEST_F(RenderingTest, ASpriteIsSeenWhenItEntersTheViewAndUnseenWhenSwitchedOff) 
 // (an object switched off is unseen without a word, and one moved while off
 // is seen where it is once back).
 TEST_F(RenderingTest, ARendererIsSeenAsItsViewItsPlaceItsSizeAndItsSwitchesChange) {
-    auto sprite = [&](const char* name, Vector3 at, Transform* parent = nullptr) -> SpriteRenderer& {
-        GameObject& object = h_.world().Create(name, parent);
-        object.transform().SetLocalPosition(at);
-        object.AddComponent<Watcher>(log_);
-        return object.AddComponent<SpriteRenderer>();
-    };
     GameObject& holder = h_.world().Create("Holder");
     holder.transform().SetLocalPosition({0.0f, 20.0f, 0.0f});
-    SpriteRenderer& goblin = sprite("Goblin", {}, &holder.transform());
-    sprite("Star", {0.0f, -20.0f, 0.0f});
-    SpriteRenderer& boat = sprite("Boat", {});
-    SpriteRenderer& mine = sprite("Mine", {0.0f, 7.0f, 0.0f});
+    SpriteRenderer& goblin = WatchedSprite("Goblin", {}, &holder.transform());
+    WatchedSprite("Star", {0.0f, -20.0f, 0.0f});
+    SpriteRenderer& boat = WatchedSprite("Boat", {});
+    SpriteRenderer& mine = WatchedSprite("Mine", {0.0f, 7.0f, 0.0f});
     SpriteRenderer* late = nullptr;
     {
         // Made switched off, before it wakes.
         World::BuildScope scope(h_.world());
-        late = &sprite("Late", {1.0f, 0.0f, 0.0f});
+        late = &WatchedSprite("Late", {1.0f, 0.0f, 0.0f});
         late->SetEnabled(false);
     }
     Transform& camera = Camera::main()->transform();
-    auto frame = [&] {
-        h_.RunFrames(1);
-        Lines heard;
-        heard.swap(log_);
-        return heard;
-    };
 
-    EXPECT_EQ(frame(), (Lines{"Boat visible"}));
+    EXPECT_EQ(Frame(), (Lines{"Boat visible"}));
     camera.SetLocalPosition({0.0f, -15.0f, -10.0f});
-    EXPECT_EQ(frame(), (Lines{"Star visible", "Boat invisible"}));
+    EXPECT_EQ(Frame(), (Lines{"Star visible", "Boat invisible"}));
     camera.SetLocalPosition({0.0f, 0.0f, -10.0f});
-    EXPECT_EQ(frame(), (Lines{"Star invisible", "Boat visible"}));
+    EXPECT_EQ(Frame(), (Lines{"Star invisible", "Boat visible"}));
     holder.transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
-    EXPECT_EQ(frame(), (Lines{"Goblin visible"}));
-    mine.localSize = {1.0f, 4.0f};  // its lower edge now at 5, the top of the view
-    EXPECT_EQ(frame(), (Lines{"Mine visible"}));
-    mine.localSize = {1.0f, 1.0f};
-    EXPECT_EQ(frame(), (Lines{"Mine invisible"}));
+    EXPECT_EQ(Frame(), (Lines{"Goblin visible"}));
+    mine.SetLocalSize({1.0f, 4.0f});  // its lower edge now at 5, the top of the view
+    EXPECT_EQ(Frame(), (Lines{"Mine visible"}));
+    mine.SetLocalSize({1.0f, 1.0f});
+    EXPECT_EQ(Frame(), (Lines{"Mine invisible"}));
 
     holder.SetActive(false);
-    EXPECT_EQ(frame(), Lines{});
+    EXPECT_EQ(Frame(), Lines{});
     EXPECT_FALSE(goblin.isVisible());
     holder.SetActive(true);
-    EXPECT_EQ(frame(), (Lines{"Goblin visible"}));
+    EXPECT_EQ(Frame(), (Lines{"Goblin visible"}));
 
     // Off and on again between two frames: nothing to hear.
     boat.SetEnabled(false);
     boat.SetEnabled(true);
-    EXPECT_EQ(frame(), Lines{});
+    EXPECT_EQ(Frame(), Lines{});
     boat.SetEnabled(false);
-    EXPECT_EQ(frame(), (Lines{"Boat invisible"}));
+    EXPECT_EQ(Frame(), (Lines{"Boat invisible"}));
     boat.SetEnabled(true);
-    EXPECT_EQ(frame(), (Lines{"Boat visible"}));
+    EXPECT_EQ(Frame(), (Lines{"Boat visible"}));
 
     mine.gameObject().SetActive(false);
     mine.transform().SetLocalPosition({-1.0f, 0.0f, 0.0f});
-    EXPECT_EQ(frame(), Lines{});
+    EXPECT_EQ(Frame(), Lines{});
     mine.gameObject().SetActive(true);
-    EXPECT_EQ(frame(), (Lines{"Mine visible"}));
+    EXPECT_EQ(Frame(), (Lines{"Mine visible"}));
 
-    EXPECT_EQ(frame(), Lines{});
+    EXPECT_EQ(Frame(), Lines{});
     late->SetEnabled(true);
-    EXPECT_EQ(frame(), (Lines{"Late visible"}));
+    EXPECT_EQ(Frame(), (Lines{"Late visible"}));
     EXPECT_TRUE(goblin.isVisible() && boat.isVisible() && mine.isVisible() && late->isVisible());
+}
+
+// The bounds tested against the view are kept between frames; every change
+// that moves or reshapes them must reach the test, also one made while the
+// renderer was switched off, through a grandparent, by reparenting, or on a
+// copy of a renderer already seen.
+TEST_F(RenderingTest, KeptBoundsFollowEveryChangeOfPlaceAndShape) {
+    GameObject& far = h_.world().Create("Far");
+    far.transform().SetLocalPosition({0.0f, 30.0f, 0.0f});
+    GameObject& grandparent = h_.world().Create("Grandparent");
+    GameObject& parent = h_.world().Create("Parent", &grandparent.transform());
+    parent.transform().SetLocalPosition({0.0f, 3.0f, 0.0f});
+    SpriteRenderer& mine = WatchedSprite("Mine", {0.0f, 7.0f, 0.0f});
+    SpriteRenderer& boat = WatchedSprite("Boat", {});
+    SpriteRenderer& kite = WatchedSprite("Kite", {0.0f, 3.0f, 0.0f}, &parent.transform());
+    EXPECT_EQ(Frame(), (Lines{"Boat visible"}));
+
+    // Grown while switched off: seen once back.
+    mine.SetEnabled(false);
+    mine.SetLocalSize({1.0f, 4.0f});
+    EXPECT_EQ(Frame(), Lines{});
+    mine.SetEnabled(true);
+    EXPECT_EQ(Frame(), (Lines{"Mine visible"}));
+    // Its drawing's centre moved up, off the view.
+    mine.SetLocalCenter({0.0f, 3.0f});
+    EXPECT_EQ(Frame(), (Lines{"Mine invisible"}));
+
+    // Reparenting keeping the local pose moves it with the new parent.
+    boat.transform().SetParent(&far.transform(), false);
+    EXPECT_EQ(Frame(), (Lines{"Boat invisible"}));
+    far.transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
+    EXPECT_EQ(Frame(), (Lines{"Boat visible"}));
+
+    // A grandparent shrinking pulls the kite into view; a scale of nothing
+    // leaves a point, still seen inside the view.
+    grandparent.transform().SetLocalScale({0.5f, 0.5f, 1.0f});
+    EXPECT_EQ(Frame(), (Lines{"Kite visible"}));
+    EXPECT_TRUE(kite.isVisible());
+    grandparent.transform().SetLocalScale({0.0f, 0.0f, 1.0f});
+    EXPECT_EQ(Frame(), Lines{});
+
+    // A copy of a seen renderer starts unseen and is heard on its own.
+    GameObject& copy = Instantiate(boat.gameObject());
+    EXPECT_FALSE(copy.GetComponent<SpriteRenderer>()->isVisible());
+    EXPECT_EQ(Frame(), (Lines{"Boat(Clone) visible"}));
+    copy.transform().SetPosition({0.0f, -40.0f, 0.0f});
+    EXPECT_EQ(Frame(), (Lines{"Boat(Clone) invisible"}));
+    EXPECT_TRUE(boat.isVisible());
 }
 
 TEST_F(RenderingTest, EachRendererOwnsItsMaterial) {
