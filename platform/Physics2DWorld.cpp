@@ -10,7 +10,9 @@
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
 #include "platform/ObjectRegistry.h"
+#include "platform/Physics2DBounds.h"
 #include "platform/PolygonPieces.h"
+#include "platform/Transform.h"
 
 namespace platform {
 
@@ -18,6 +20,10 @@ namespace {
 
 const b2Shape& AsShape(const std::variant<b2CircleShape, b2PolygonShape, b2EdgeShape>& shape) {
     return std::visit([](const auto& s) -> const b2Shape& { return s; }, shape);
+}
+
+b2AABB Bounds(const std::variant<b2CircleShape, b2PolygonShape, b2EdgeShape>& shape, const b2Transform& xf) {
+    return std::visit([&xf](const auto& s) { return ShapeBounds(s, xf); }, shape);
 }
 
 bool AabbOverlap(const b2AABB& a, const b2AABB& b) {
@@ -41,7 +47,6 @@ Physics2DWorld::Physics2DWorld(const LayerTable& layers) : layers_(layers) {
     bodies_.reserve(256);
     watch_.reserve(256);
     reach_.reserve(256);
-    looks_.reserve(256);
     events_.reserve(128);
     enters_.reserve(64);
     moved_.reserve(256);
@@ -84,8 +89,7 @@ void Physics2DWorld::Register(Collider2D& collider) {
     reach.touching = 0;
     Watch& watch = watch_[index];
     watch.collider = &collider;
-    watch.transform = nullptr;  // not posed yet: the look below works the pose out
-    Sync(index);
+    Sync(index, collider.geometryVersion());
     watch.transform = &body.object->transform();
     CreateProxy(index);
     body.active = true;
@@ -138,17 +142,11 @@ void Physics2DWorld::EndContactsOf(std::uint32_t index) {
 
 // ---------------------------------------------------------------- shapes
 
-// A collider joining has no transform in its watch yet: its pose is worked out
-// whatever the versions say.
-bool Physics2DWorld::Sync(std::uint32_t index) {
+// Called when the pose version or the shape changed, and for a collider joining.
+bool Physics2DWorld::Sync(std::uint32_t index, std::uint32_t geometryVersion) {
     Body& body = bodies_[index];
     Watch& watch = watch_[index];
     const Transform& transform = body.object->transform();
-    // Nothing to look at when neither the pose nor the shape changed.
-    if (watch.transform != nullptr && watch.poseVersion == transform.poseVersion() &&
-        watch.builtVersion == body.collider->geometryVersion()) {
-        return false;
-    }
     const Vector3 position = transform.position();
     watch.poseVersion = transform.poseVersion();  // read after the position: working it out leaves the version
     const Quaternion rotation = transform.rotation();
@@ -161,7 +159,7 @@ bool Physics2DWorld::Sync(std::uint32_t index) {
         body.rotation = rotation;
     }
     const Vector3 scale = transform.lossyScale();
-    const bool rebuild = watch.builtVersion != body.collider->geometryVersion() || scale.x != body.scale.x ||
+    const bool rebuild = watch.builtVersion != geometryVersion || scale.x != body.scale.x ||
                          scale.y != body.scale.y;
     const bool moved = rebuild || position.x != body.position.x || position.y != body.position.y || angle != body.angle;
     if (!moved) return false;
@@ -178,7 +176,7 @@ bool Physics2DWorld::Sync(std::uint32_t index) {
     } else if (body.childCount > 0) {
         for (std::size_t c = 0; c < body.childCount; ++c) {
             Child& child = body.children[c];
-            AsShape(child.shape).ComputeAABB(&child.aabb, body.xf, 0);
+            child.aabb = Bounds(child.shape, body.xf);
             if (c == 0) {
                 reach.box = child.aabb;
             } else {
@@ -211,7 +209,7 @@ void Physics2DWorld::Rebuild(std::uint32_t index) {
         Child& child = body.children[body.childCount++];
         child.shape = shape;
         child.alignedBox = alignedBox;
-        AsShape(child.shape).ComputeAABB(&child.aabb, body.xf, 0);
+        child.aabb = Bounds(child.shape, body.xf);
         if (body.childCount == 1) {
             reach.box = child.aabb;
         } else {
@@ -433,20 +431,16 @@ bool Physics2DWorld::CollectPairsToCheck() {
 void Physics2DWorld::UpdateContacts() {
     moved_.clear();
     queries_.clear();
-    // First the quick look over every collider for the ones that changed or
-    // joined, then those are worked on, in slot order all the same.
-    looks_.clear();
+    // A quick look at each collider's watch; only one that changed or joined
+    // is worked on.
     for (std::uint32_t i = 0; i < watch_.size(); ++i) {
-        const Watch& watch = watch_[i];
+        Watch& watch = watch_[i];
         if (watch.transform == nullptr) continue;
-        if (watch.fresh || watch.poseVersion != watch.transform->poseVersion() ||
-            watch.builtVersion != watch.collider->geometryVersion()) {
-            looks_.push_back(i);
-        }
-    }
-    for (const std::uint32_t i : looks_) {
-        watch_[i].fresh = false;
-        Sync(i);
+        const std::uint32_t geometryVersion = watch.collider->geometryVersion();
+        const bool changed = watch.poseVersion != watch.transform->poseVersion() || watch.builtVersion != geometryVersion;
+        if (!changed && !watch.fresh) continue;
+        watch.fresh = false;
+        if (changed) Sync(i, geometryVersion);
         if (reach_[i].moved) moved_.push_back(i);
         Body& body = bodies_[i];
         if (body.query) {

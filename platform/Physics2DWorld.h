@@ -117,7 +117,8 @@ private:
         bool enter;
     };
 
-    bool Sync(std::uint32_t index);
+    // `geometryVersion` is the collider's, read by the caller.
+    bool Sync(std::uint32_t index, std::uint32_t geometryVersion);
     void Rebuild(std::uint32_t index);
     void CreateProxy(std::uint32_t index);
     void DestroyProxy(std::uint32_t index);
@@ -145,7 +146,6 @@ private:
     std::vector<Neighbours> neighbours_;
     std::vector<Event> events_;
     std::vector<Event> enters_;
-    std::vector<std::uint32_t> looks_;  // slots to look at this update: changed or fresh
     std::vector<std::uint32_t> moved_;
     std::vector<std::uint32_t> queries_;
     std::vector<std::uint32_t> departed_;  // bodies whose proxy went: their pairs are dropped
