@@ -1,17 +1,20 @@
 // World position reads of 10,000 objects, each at the bottom of its own chain
 // of parents (depth 1: a root, depth 4: three parents above it, depth 8: seven),
 // with 1% of the chains moved every frame by their root. The transforms keep
-// their world pose and work it out again only after a change; the other side
-// of the same run is a straight walk up the chain for every read, the way the
-// world position was found before it was kept.
+// their world pose and work it out again only after a change, from the
+// parent's kept pose; the other side of the same run recomputes that
+// composition up the chain for every read, the way the world position was
+// found before it was kept.
 //
 // Every frame the same roots move and every object is read once on each side.
-// The parents are turned and scaled a little, so the walk does real work.
-// Counters: cached_us and walk_us per frame, ratio = walk_us / cached_us, and
-// mismatches: reads where the two sides differ in any bit (must be 0).
+// The parents are turned and scaled a little, so the recomputation does real
+// work. Counters: cached_us and walk_us per frame, ratio = walk_us /
+// cached_us, and mismatches: reads where the two sides differ in any bit
+// (must be 0: both compose the same way).
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstring>
@@ -35,14 +38,24 @@ using platform::Vector3;
 constexpr int kObjects = 10000;
 constexpr int kMovedPerFrame = kObjects / 100;
 
-// The world position by walking the parents, each applying its scale,
-// rotation and offset in turn.
+// The world position composed afresh from the root down: each level's
+// position is its parent's plus the parent's rotation of the parent's scale
+// times the local position, as the kept poses do it.
 Vector3 WalkUp(const Transform& t) {
-    Vector3 p = t.localPosition();
-    for (const Transform* up = t.parent(); up != nullptr; up = up->parent()) {
-        p = up->localPosition() + up->localRotation() * Vector3::Scale(up->localScale(), p);
+    std::array<const Transform*, 16> chain{};
+    std::size_t depth = 0;
+    for (const Transform* at = &t; at != nullptr && depth < chain.size(); at = at->parent()) chain[depth++] = at;
+    const Transform& top = *chain[depth - 1];
+    Vector3 position = top.localPosition();
+    Quaternion rotation = top.localRotation();
+    Vector3 scale = top.localScale();
+    for (std::size_t i = depth - 1; i-- > 0;) {
+        const Transform& link = *chain[i];
+        position = position + rotation * Vector3::Scale(scale, link.localPosition());
+        rotation = rotation * link.localRotation();
+        scale = Vector3::Scale(scale, link.localScale());
     }
-    return p;
+    return position;
 }
 
 struct Chains {

@@ -44,33 +44,32 @@ Vector3 DivideScale(const Vector3& v, const Vector3& scale) {
 
 }  // namespace
 
-Vector3 Transform::TransformPoint(const Vector3& local) const {
-    // Up the parents, each applying its own scale, rotation and offset in
-    // turn; a point that lands on some object's origin is that object's kept
-    // position.
-    const Transform* t = this;
-    Vector3 point = local;
-    for (;;) {
-        if (point == Vector3::zero()) return t->position();
-        point = t->IntoParent(point);
-        t = t->parent_;
-        if (t == nullptr) return point;
-    }
-}
-
-Vector3 Transform::IntoParent(const Vector3& local) const {
-    // An object that is neither turned nor scaled only adds its offset: with a
-    // rotation of exactly (+0, +0, +0, 1) and a scale of exactly one, every
-    // product the full formula takes with the rotation's axis is a zero, so it
-    // only adds zeros to the point, which a finite value other than -0 comes
-    // through bit for bit (+0 plus -0 is +0). Other points take the formula.
-    if (plain_ && SurvivesAddedZeros(local)) return localPosition_ + local;
-    return localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
+// An object neither turned nor scaled in the world only adds its offset to a
+// point: with a rotation of exactly (+0, +0, +0, 1) and a scale of exactly
+// one, every product the full formula takes with the rotation's axis is a
+// zero, so it only adds zeros to the point, which a finite value other than
+// -0 comes through bit for bit (+0 plus -0 is +0). Other points take the
+// formula, so the shortcut never changes a result.
+Vector3 Transform::Place(const WorldPose& pose, const Vector3& local) {
+    // The object's own origin is its position, whatever the pose.
+    if (local == Vector3::zero()) return pose.position;
+    if (pose.plain && SurvivesAddedZeros(local)) return pose.position + local;
+    return pose.position + pose.rotation * Vector3::Scale(pose.scale, local);
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-    const Vector3 inParent = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
-    return DivideScale(Quaternion::Inverse(localRotation_) * (inParent - localPosition_), localScale_);
+    const WorldPose& pose = World();
+    const Vector3 offset = world - pose.position;
+    // The inverse of an exact identity has a -0 axis and a w of one: it adds
+    // zeros too, and dividing by a scale of one changes nothing.
+    if (pose.plain && SurvivesAddedZeros(offset)) return offset;
+    return DivideScale(Quaternion::Inverse(pose.rotation) * offset, pose.scale);
+}
+
+Vector3 Transform::TransformDirection(const Vector3& local) const {
+    const WorldPose& pose = World();
+    if (pose.plain && SurvivesAddedZeros(local)) return local;
+    return pose.rotation * local;
 }
 
 void Transform::Refresh() const {
@@ -80,14 +79,15 @@ void Transform::Refresh() const {
         world_.scale = localScale_;
     } else {
         const WorldPose& up = parent_->World();
-        world_.position = parent_->TransformPoint(localPosition_);
+        world_.position = Place(up, localPosition_);
         // Not turned itself: the product with an exact identity only adds
-        // zeros to the parent's rotation (as for points in IntoParent).
+        // zeros to the parent's rotation (as for points above).
         world_.rotation = IsExactIdentity(localRotation_) && SurvivesAddedZeros(up.rotation)
                               ? up.rotation
                               : up.rotation * localRotation_;
         world_.scale = Vector3::Scale(up.scale, localScale_);
     }
+    world_.plain = IsExactIdentity(world_.rotation) && world_.scale == Vector3::one();
     stale_ = false;
 }
 
@@ -107,14 +107,12 @@ void Transform::SetLocalPosition(const Vector3& local) {
 void Transform::SetLocalRotation(const Quaternion& local) {
     if (SameBits(localRotation_, local)) return;
     localRotation_ = local;
-    plain_ = IsExactIdentity(localRotation_) && localScale_ == Vector3::one();
     MarkMoved();
 }
 
 void Transform::SetLocalScale(const Vector3& local) {
     if (SameBits(localScale_, local)) return;
     localScale_ = local;
-    plain_ = IsExactIdentity(localRotation_) && localScale_ == Vector3::one();
     MarkMoved();
 }
 

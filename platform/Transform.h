@@ -41,9 +41,9 @@ public:
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
     Vector3 lossyScale() const { return World().scale; }
 
-    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 TransformPoint(const Vector3& local) const { return Place(World(), local); }
     Vector3 InverseTransformPoint(const Vector3& world) const;
-    Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
+    Vector3 TransformDirection(const Vector3& local) const;
     Vector3 up() const { return rotation() * Vector3::up(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
 
@@ -73,12 +73,15 @@ private:
     friend class GameObject;
     friend class World;
 
-    // The object's pose in the world, worked out exactly as a walk up the
-    // parents would (the same operations in the same order, so the same bits).
+    // The object's pose in the world: the parent's kept pose composed with
+    // the object's local values, one step per object however deep it sits.
     struct WorldPose {
         Vector3 position;
         Quaternion rotation = Quaternion::identity();
         Vector3 scale{1, 1, 1};
+        // Neither turned nor scaled in the world (rotation exactly identity,
+        // scale exactly one): points only take the position's offset.
+        bool plain = true;
     };
 
     explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -88,8 +91,8 @@ private:
         return world_;
     }
     void Refresh() const;
-    // A point in this object's space, in its parent's.
-    Vector3 IntoParent(const Vector3& local) const;
+    // A point in the space of the object with this world pose, in the world.
+    static Vector3 Place(const WorldPose& pose, const Vector3& local);
     // Marks this object and everything below it. A stale object's subtree is
     // stale already, so the walk stops there.
     void MarkMoved();
@@ -97,9 +100,6 @@ private:
     Vector3 localPosition_{};
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_{1, 1, 1};
-
-    // Neither turned nor scaled (rotation exactly identity, scale exactly one).
-    bool plain_ = true;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;

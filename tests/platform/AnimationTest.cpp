@@ -525,6 +525,78 @@ TEST_F(AnimationTest, ADisabledAnimationDoesNotAdvance) {
     EXPECT_FLOAT_EQ(s.x(), 5.0f);
 }
 
+TEST_F(AnimationTest, AClipSwitchedOffByHandStandsStillAndGoesOnWhenBackOn) {
+    Stage s([](GameObject&, Animation& animation) { animation.SetClip(Slide()); });
+    s.h.RunFrames(10);
+    s.state("Slide").SetEnabled(false);
+    s.h.RunFrames(5);
+    EXPECT_FLOAT_EQ(s.x(), 10.0f);
+    EXPECT_FALSE(s.animation().IsPlaying("Slide"));
+    s.state("Slide").SetEnabled(true);
+    s.h.RunFrames(1);
+    EXPECT_FLOAT_EQ(s.x(), 11.0f);  // from where it stood
+
+    // A clip that has finished and stopped starts again from its state's time.
+    s.h.RunFrames(60);
+    EXPECT_FALSE(s.animation().isPlaying());
+    s.h.RunFrames(5);
+    s.state("Slide").time = 0.5f;
+    s.state("Slide").SetEnabled(true);
+    s.h.RunFrames(1);
+    EXPECT_FLOAT_EQ(s.x(), 33.0f);
+    EXPECT_TRUE(s.animation().isPlaying());
+}
+
+// "Other" has a clip that is not playing; Box's clip event at 0.5 s switches
+// Other's clip on by hand, with Other switched off and on around it or not.
+// Other listed before Box has had its turn: back in the list, it waits for the
+// next frame. Listed after Box, its turn is still to come in that frame.
+TEST_F(AnimationTest, AnIdleClipSwitchedOnByAHandlerStepsInTheFrameOnlyIfItsTurnIsToCome) {
+    struct Case {
+        const char* name;
+        bool otherFirst;
+        bool switchObject;
+        float yThatFrame;
+    };
+    const Case cases[] = {
+        {"listed before, switched off and on", true, true, 0.0f},
+        {"listed before", true, false, 0.0f},
+        {"listed after, switched off and on", false, true, 1.0f},
+        {"listed after", false, false, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.SetFrameTime(kFrame);
+        h.engine().scenes().Add("Clips", 0, [&c](World& world) {
+            auto makeOther = [&world] {
+                Animation& other = world.Create("Other").AddComponent<Animation>();
+                other.playAutomatically = false;
+                other.SetClip(Rise());
+            };
+            if (c.otherFirst) makeOther();
+            GameObject& box = world.Create("Box");
+            box.AddComponent<Recorder>();
+            box.AddComponent<Animation>().SetClip(Slide());
+            if (!c.otherFirst) makeOther();
+        });
+        h.LoadScene("Clips");
+        Ref<GameObject> other = GameObject::Find("Other");
+        Recorder& recorder = *GameObject::Find("Box")->GetComponent<Recorder>();
+        recorder.onMark = [&c, other](const std::string& label) {
+            if (label != "mid") return;
+            if (c.switchObject) other->SetActive(false);
+            (*other->GetComponent<Animation>())["Rise"].SetEnabled(true);
+            if (c.switchObject) other->SetActive(true);
+        };
+        h.RunFrames(32);
+        ASSERT_EQ(recorder.log, (Lines{"start@1", "mid@32"}));
+        EXPECT_FLOAT_EQ(other->transform().localPosition().y, c.yThatFrame);
+        h.RunFrames(1);
+        EXPECT_FLOAT_EQ(other->transform().localPosition().y, c.yThatFrame + 1.0f);
+    }
+}
+
 // ---------------------------------------------------------------- handlers acting on the clip
 
 TEST_F(AnimationTest, AHandlerActsOnTheClipThatCalledIt) {

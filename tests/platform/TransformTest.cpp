@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <ostream>
@@ -132,35 +133,81 @@ TEST_F(Transforms, AMovedParentMovesItsChildrensKeptPoses) {
     EXPECT_TRUE(Near(bystander.position(), {7, 7, 0})) << "a pose outside the moved subtree stays";
 }
 
-// The kept pose is the walk up the parents, to the bit: a run gives the same
-// numbers whether a pose was read in between or not.
-TEST_F(Transforms, AKeptPoseIsTheWalkUpTheParentsBitForBit) {
+// The world pose composed from the root down, each object's from its
+// parent's: position = P + R (S * local), rotation = R r, scale = S * s.
+struct Composed {
+    Vector3 position;
+    Quaternion rotation = Quaternion::identity();
+    Vector3 scale = Vector3::one();
+};
+
+Composed ComposeFromTheRoot(const Transform& t) {
+    std::vector<const Transform*> chain;
+    for (const Transform* at = &t; at != nullptr; at = at->parent()) chain.push_back(at);
+    Composed pose{chain.back()->localPosition(), chain.back()->localRotation(), chain.back()->localScale()};
+    for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) {
+        const Transform& link = **it;
+        pose.position = pose.position + pose.rotation * Vector3::Scale(pose.scale, link.localPosition());
+        pose.rotation = pose.rotation * link.localRotation();
+        pose.scale = Vector3::Scale(pose.scale, link.localScale());
+    }
+    return pose;
+}
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// A kept pose is the composition from the root as it stands now, to the bit,
+// whatever was read or moved in between: a run gives the same numbers whether
+// a pose was read on the way or not.
+TEST_F(Transforms, AKeptPoseIsAFreshCompositionFromTheRoot) {
     std::vector<Transform*> chain{&Make("Link0").transform()};
-    for (int i = 1; i < 6; ++i) {
+    for (int i = 1; i < 7; ++i) {
         Transform& link = Make("Link", chain.back()).transform();
         link.SetLocalPosition({0.3f * static_cast<float>(i), 1.7f, 0.1f});
         link.SetLocalRotation(Quaternion::Euler(0, 0, 13.0f * static_cast<float>(i)));
         link.SetLocalScale({1.1f, 0.9f, 1.0f});
         chain.push_back(&link);
     }
-    auto walk = [](const Transform& t) {
-        Vector3 p = t.localPosition();
-        for (const Transform* up = t.parent(); up != nullptr; up = up->parent()) {
-            p = up->localPosition() + up->localRotation() * Vector3::Scale(up->localScale(), p);
+    // A side branch, kept while its parent's line moves.
+    Transform& branch = Make("Branch", chain[3]).transform();
+    branch.SetLocalPosition({-1.5f, 0.25f, 0.0f});
+    chain.push_back(&branch);
+    auto expectComposed = [&](int step) {
+        for (const Transform* link : chain) {
+            const Composed fresh = ComposeFromTheRoot(*link);
+            EXPECT_TRUE(SameBits(link->position(), fresh.position)) << link->gameObject().name << " step " << step;
+            EXPECT_TRUE(SameBits(link->rotation(), fresh.rotation)) << link->gameObject().name << " step " << step;
+            EXPECT_TRUE(SameBits(link->lossyScale(), fresh.scale)) << link->gameObject().name << " step " << step;
         }
-        return p;
     };
-    for (int step = 0; step < 4; ++step) {
-        chain[static_cast<std::size_t>(step)]->SetLocalPosition({0.7f * static_cast<float>(step), -2.3f, 0.0f});
-        for (const Transform* link : chain) EXPECT_EQ(link->position(), walk(*link)) << link->gameObject().name;
+    expectComposed(-1);
+    for (int step = 0; step < 6; ++step) {
+        Transform& moved = *chain[static_cast<std::size_t>(step)];
+        moved.SetLocalPosition({0.7f * static_cast<float>(step), -2.3f, 0.0f});
+        if (step % 2 == 1) moved.Rotate({0, 0, 7.5f});
+        if (step == 2) moved.SetLocalScale({0.5f, 2.0f, 1.0f});
+        // Only some poses read before the next move: the rest stay unread
+        // across two moves.
+        if (step % 3 == 0) (void)chain[5]->position();
+        if (step % 3 == 2) expectComposed(step);
     }
+    // A point through the whole chain is the last link's pose applied to it.
+    const Composed last = ComposeFromTheRoot(*chain[6]);
+    const Vector3 point{0.5f, -1.25f, 2.0f};
+    EXPECT_TRUE(SameBits(chain[6]->TransformPoint(point),
+                         last.position + last.rotation * Vector3::Scale(last.scale, point)));
 }
 
-// Parents that are neither turned nor scaled only add their offsets; the
-// result is still the full formula's to the bit, also for the points where
-// the shortcut cannot hold (-0, infinities), which take the formula.
-TEST_F(Transforms, PointsThroughUnturnedParentsMatchTheFullFormulaBitForBit) {
+// Unturned, unscaled parents pass points straight through; that gives the
+// full formula's result to the bit, also for the points where a shortcut
+// could not hold (-0, infinities, NaN), and an odd value reaches only what
+// lies below the object that holds it.
+TEST_F(Transforms, OddValuesGoWhereTheFormulaTakesThemAndNoFurther) {
     const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
     Transform& root = Make("Root").transform();
     Transform& plain = Make("Plain", &root).transform();
     Transform& leaf = Make("Leaf", &plain).transform();
@@ -168,35 +215,61 @@ TEST_F(Transforms, PointsThroughUnturnedParentsMatchTheFullFormulaBitForBit) {
     plain.SetLocalPosition({-0.0f, 1.25f, -0.0f});
     leaf.SetLocalRotation(Quaternion::Euler(0, 0, 30));
     leaf.SetLocalScale({1.5f, 0.5f, 1.0f});
-    // The formula at every level, with the origin read from the kept pose as
-    // TransformPoint does.
     auto full = [](const Transform& t, Vector3 p) {
-        for (const Transform* at = &t; at != nullptr; at = at->parent()) {
-            if (p == Vector3::zero()) return at->position();
-            p = at->localPosition() + at->localRotation() * Vector3::Scale(at->localScale(), p);
-        }
-        return p;
+        if (p == Vector3::zero()) return t.position();
+        return t.position() + t.rotation() * Vector3::Scale(t.lossyScale(), p);
     };
-    auto same = [](Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    auto fullInverse = [](const Transform& t, Vector3 p) {
+        const Vector3 local = Quaternion::Inverse(t.rotation()) * (p - t.position());
+        const Vector3 s = t.lossyScale();
+        auto divide = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+        return Vector3{divide(local.x, s.x), divide(local.y, s.y), divide(local.z, s.z)};
+    };
     const std::vector<Vector3> points{
         {1, 2, 0}, {-0.0f, 2, 0}, {1, -0.0f, -0.0f}, {0, 3, -0.0f}, {-2.5f, 0, 0}, {1e-45f, -1e-45f, 0},
-        {inf, 1, 0}, {1, -inf, 0}, {0, 0, 0}, {-0.0f, -0.0f, -0.0f}, {4, 5, 6},
+        {inf, 1, 0}, {1, -inf, 0}, {nan, 1, 0}, {0, 0, 0}, {-0.0f, -0.0f, -0.0f}, {4, 5, 6},
     };
-    for (const Transform* t : {&leaf, &plain, &root}) {
-        for (const Vector3& p : points) {
-            const Vector3 kept = t->TransformPoint(p);
-            const Vector3 expected = full(*t, p);
-            EXPECT_TRUE(same(kept, expected)) << t->gameObject().name << " at (" << p.x << ", " << p.y << ", " << p.z
-                                              << "): (" << kept.x << ", " << kept.y << ", " << kept.z << ")";
+    auto expectFormula = [&](const char* when) {
+        for (const Transform* t : {&leaf, &plain, &root}) {
+            for (const Vector3& p : points) {
+                const std::string at = std::string(when) + " " + t->gameObject().name + " at (" + std::to_string(p.x) +
+                                       ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")";
+                EXPECT_TRUE(SameBits(t->TransformPoint(p), full(*t, p))) << at;
+                EXPECT_TRUE(SameBits(t->InverseTransformPoint(p), fullInverse(*t, p))) << at;
+                EXPECT_TRUE(SameBits(t->TransformDirection(p), t->rotation() * p)) << at;
+            }
         }
-    }
+    };
+    expectFormula("plain");
     // Turned and scaled, then back to exactly nothing: plain again.
     plain.SetLocalRotation(Quaternion::Euler(0, 0, 45));
     plain.SetLocalScale({2, 2, 1});
-    for (const Vector3& p : points) EXPECT_TRUE(same(leaf.TransformPoint(p), full(leaf, p)));
+    expectFormula("turned");
     plain.SetLocalRotation(Quaternion::identity());
     plain.SetLocalScale(Vector3::one());
-    for (const Vector3& p : points) EXPECT_TRUE(same(leaf.TransformPoint(p), full(leaf, p)));
+    expectFormula("plain again");
+
+    // An object sent to infinity takes its subtree along, and nothing else;
+    // brought back, the subtree is finite again.
+    Transform& sibling = Make("Sibling", &root).transform();
+    sibling.SetLocalPosition({1, 1, 0});
+    const Vector3 siblingAt = sibling.position();
+    const Vector3 rootAt = root.position();
+    for (const float odd : {inf, nan}) {
+        plain.SetLocalPosition({odd, 1.25f, 0});
+        EXPECT_FALSE(std::isfinite(leaf.position().x));
+        EXPECT_TRUE(SameBits(leaf.position(), full(root, plain.localPosition()))) << "as the formula has it";
+        EXPECT_TRUE(SameBits(sibling.position(), siblingAt));
+        EXPECT_TRUE(SameBits(root.position(), rootAt));
+        plain.SetLocalPosition({3, 1.25f, 0});
+        EXPECT_TRUE(Near(leaf.position(), {3, 3.75f, 0}));
+        EXPECT_TRUE(Near(leaf.TransformPoint({0, 2, 0}), {3 - 0.5f, 3.75f + 0.8660254f, 0}));
+    }
+    // A parent scaled to nothing flattens its children; asking where a world
+    // point lies in it gives 0 on the flat axis, not NaN.
+    plain.SetLocalScale({0, 1, 1});
+    EXPECT_TRUE(Near(leaf.position(), {3, 3.75f, 0}));
+    EXPECT_TRUE(Near(plain.InverseTransformPoint({5, 4.75f, 0}), {0, 1, 0}));
 }
 
 struct ReparentCase {
