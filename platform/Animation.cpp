@@ -14,6 +14,7 @@ Animation::Animation(const Animation& other)
     states_.reserve(other.states_.size());
     for (const auto& original : other.states_) {
         auto state = std::make_unique<AnimationState>(original->clip_);
+        state->owner_ = this;
         state->speed = original->speed;
         state->wrapMode = original->wrapMode;
         states_.push_back(std::move(state));
@@ -23,6 +24,7 @@ Animation::Animation(const Animation& other)
 void Animation::AddClip(std::shared_ptr<const AnimationClip> clip) {
     if (!clip || IndexOf(clip->nameId()) >= 0) return;
     states_.push_back(std::make_unique<AnimationState>(std::move(clip)));
+    states_.back()->owner_ = this;
 }
 
 void Animation::SetClip(std::shared_ptr<const AnimationClip> clip) {
@@ -69,7 +71,7 @@ AnimationState& Animation::operator[](Name clip) {
 }
 
 void Animation::StartState(AnimationState& state) {
-    state.enabled = true;
+    state.enabled_ = true;
     state.running_ = true;
     state.fromInclusive_ = true;
     state.lastTime_ = state.time;
@@ -77,19 +79,31 @@ void Animation::StartState(AnimationState& state) {
     AnimationSystem* system = AnimationSystem::Current();
     state.heldPass_ = system != nullptr && system->advancing() ? system->pass() : 0;
     state.playback_.Bind(gameObject(), *state.clip_);
+    UpdateBusy();
 }
 
 void Animation::StopState(AnimationState& state) {
-    state.enabled = false;
+    state.enabled_ = false;
     state.running_ = false;
     state.time = 0.0f;
     state.lastTime_ = 0.0f;
     state.fromInclusive_ = true;
     ++state.serial_;
+    UpdateBusy();
 }
 
 bool Animation::AnyPlaying() const {
-    return std::any_of(states_.begin(), states_.end(), [](const auto& s) { return s->enabled; });
+    return std::any_of(states_.begin(), states_.end(), [](const auto& s) { return s->enabled_; });
+}
+
+bool Animation::Busy() const {
+    return !queue_.empty() ||
+           std::any_of(states_.begin(), states_.end(), [](const auto& s) { return s->enabled_ || s->running_; });
+}
+
+void Animation::UpdateBusy() {
+    if (systemSlot_ < 0) return;
+    if (AnimationSystem* system = AnimationSystem::Current()) system->SetBusy(*this, Busy());
 }
 
 bool Animation::Play() {
@@ -109,10 +123,10 @@ bool Animation::Play(Name clip) {
     queue_.clear();
     for (std::size_t i = 0; i < states_.size(); ++i) {
         AnimationState& state = *states_[i];
-        if (static_cast<std::int32_t>(i) != index && (state.enabled || state.running_)) StopState(state);
+        if (static_cast<std::int32_t>(i) != index && (state.enabled_ || state.running_)) StopState(state);
     }
     AnimationState& target = *states_[static_cast<std::size_t>(index)];
-    if (!target.enabled || !target.running_) StartState(target);
+    if (!target.enabled_ || !target.running_) StartState(target);
     return true;
 }
 
@@ -124,6 +138,7 @@ bool Animation::PlayQueued(Name clip) {
     }
     if (!AnyPlaying()) return Play(clip);
     queue_.push_back(index);
+    UpdateBusy();
     return true;
 }
 
@@ -141,7 +156,7 @@ void Animation::Stop(Name clip) {
 
 bool Animation::IsPlaying(Name clip) const {
     const AnimationState* state = GetState(clip);
-    return state != nullptr && state->enabled;
+    return state != nullptr && state->enabled_;
 }
 
 bool Animation::isPlaying() const { return AnyPlaying(); }
@@ -162,7 +177,7 @@ void Animation::Advance(float deltaTime, std::uint64_t pass) {
         // A handler switched the object or this component off: the rest waits.
         if (!object.activeInHierarchy() || !enabled()) return;
         AnimationState& state = *states_[i];
-        if (!state.enabled) {
+        if (!state.enabled_) {
             state.running_ = false;  // paused by hand: binds afresh when switched back on
             continue;
         }
@@ -178,6 +193,7 @@ void Animation::Advance(float deltaTime, std::uint64_t pass) {
         queue_.erase(queue_.begin());
         StartState(*states_[static_cast<std::size_t>(next)]);
     }
+    UpdateBusy();
 }
 
 void Animation::AdvanceState(AnimationState& state, float deltaTime) {

@@ -67,13 +67,19 @@ public:
 
 private:
     friend class AnimationSystem;
+    friend class AnimationState;
 
     void Advance(float deltaTime, std::uint64_t pass);
     void AdvanceState(AnimationState& state, float deltaTime);
     std::int32_t IndexOf(Name clip) const;
     void StartState(AnimationState& state);
-    static void StopState(AnimationState& state);
+    void StopState(AnimationState& state);
     bool AnyPlaying() const;
+    // Something for the animation step to do: a clip playing, one switched
+    // off by hand since the last step, or a queue waiting.
+    bool Busy() const;
+    // Tells the animation system whether this component needs its step.
+    void UpdateBusy();
 
     std::vector<std::unique_ptr<AnimationState>> states_;
     std::int32_t defaultState_ = -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -28,11 +29,19 @@ public:
     // Keys stay sorted by time; a key at the time of another one goes after it.
     void AddKey(float time, float value);
     float Evaluate(float time) const;
+    // The same value, starting the search from `segment` (the key the last
+    // evaluation of this player started from, updated here): a clip's time
+    // moves a little each frame, mostly within the same pair of keys.
+    float Evaluate(float time, std::uint32_t& segment) const;
 
     const std::vector<Keyframe>& keys() const { return keys_; }
     Interpolation interpolation() const { return interpolation_; }
 
 private:
+    // Index of the key a time between the first and the last key starts from.
+    std::size_t SegmentOf(float time) const;
+    float Between(std::size_t before, float time) const;
+
     std::vector<Keyframe> keys_;
     Interpolation interpolation_ = Interpolation::Linear;
 };

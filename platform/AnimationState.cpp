@@ -1,10 +1,17 @@
 #include "platform/AnimationState.h"
 
+#include "platform/Animation.h"
+
 namespace platform {
 
 AnimationState::AnimationState(std::shared_ptr<const AnimationClip> clip)
     : wrapMode(clip ? clip->wrapMode() : WrapMode::Once), clip_(std::move(clip)) {
     if (clip_) playback_.Reserve(*clip_);
+}
+
+void AnimationState::SetEnabled(bool on) {
+    enabled_ = on;
+    if (owner_ != nullptr) owner_->UpdateBusy();
 }
 
 const std::string& AnimationState::name() const {

@@ -1,5 +1,6 @@
 #include "platform/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/ClipStep.h"
@@ -28,6 +29,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 }
 
 void Animator::ResetParameters() {
+    transitionsSettled_ = false;
     parameters_.clear();
     if (!controller_) return;
     for (const AnimatorController::Parameter& parameter : controller_->parameters()) {
@@ -47,7 +49,9 @@ std::int32_t Animator::Parameter(Name name, AnimatorParameterType type, const ch
 
 void Animator::SetBool(Name parameter, bool value) {
     const std::int32_t index = Parameter(parameter, AnimatorParameterType::Bool, "SetBool");
-    if (index >= 0) parameters_[static_cast<std::size_t>(index)] = value ? 1 : 0;
+    if (index < 0) return;
+    parameters_[static_cast<std::size_t>(index)] = value ? 1 : 0;
+    transitionsSettled_ = false;
 }
 
 bool Animator::GetBool(Name parameter) const {
@@ -57,12 +61,16 @@ bool Animator::GetBool(Name parameter) const {
 
 void Animator::SetTrigger(Name parameter) {
     const std::int32_t index = Parameter(parameter, AnimatorParameterType::Trigger, "SetTrigger");
-    if (index >= 0) parameters_[static_cast<std::size_t>(index)] = 1;
+    if (index < 0) return;
+    parameters_[static_cast<std::size_t>(index)] = 1;
+    transitionsSettled_ = false;
 }
 
 void Animator::ResetTrigger(Name parameter) {
     const std::int32_t index = Parameter(parameter, AnimatorParameterType::Trigger, "ResetTrigger");
-    if (index >= 0) parameters_[static_cast<std::size_t>(index)] = 0;
+    if (index < 0) return;
+    parameters_[static_cast<std::size_t>(index)] = 0;
+    transitionsSettled_ = false;
 }
 
 void Animator::Play(Name state, int layer, float normalizedTime) {
@@ -82,6 +90,7 @@ void Animator::Enter(std::int32_t state, float normalizedTime, bool hold) {
     const AnimatorController::State& entered = controller_->states()[static_cast<std::size_t>(state)];
     const float length = entered.clip ? entered.clip->length() : 0.0f;
     current_ = state;
+    transitionsSettled_ = false;
     elapsed_ = length > 0.0f ? normalizedTime * length : normalizedTime;
     time_ = elapsed_;
     fromInclusive_ = true;
@@ -100,12 +109,19 @@ float Animator::NormalizedTime() const {
 }
 
 bool Animator::TakeTransition(const AnimatorController& controller) {
+    constexpr float kNoExitTimeAhead = std::numeric_limits<float>::infinity();
+    if (transitionsSettled_ && rescanAt_ == kNoExitTimeAhead) return false;
     const float normalized = NormalizedTime();
+    if (transitionsSettled_ && normalized < rescanAt_) return false;
+    float exitTimeAhead = kNoExitTimeAhead;
     for (const bool fromAny : {true, false}) {
         for (const AnimatorController::Link& link : controller.links()) {
             if (fromAny ? link.from >= 0 : link.from != current_) continue;
             if (fromAny && link.to == current_ && !link.canTransitionToSelf) continue;
-            if (link.hasExitTime && normalized < link.exitTime) continue;
+            if (link.hasExitTime && normalized < link.exitTime) {
+                exitTimeAhead = std::min(exitTimeAhead, link.exitTime);
+                continue;
+            }
             bool holds = true;
             for (const AnimatorController::Link::Test& test : link.tests) {
                 if ((parameters_[static_cast<std::size_t>(test.parameter)] != 0) != test.value) holds = false;
@@ -118,6 +134,8 @@ bool Animator::TakeTransition(const AnimatorController& controller) {
             return true;
         }
     }
+    transitionsSettled_ = true;
+    rescanAt_ = exitTimeAhead;
     return false;
 }
 

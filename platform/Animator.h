@@ -83,6 +83,11 @@ private:
     ClipPlayback playback_;
     bool fromInclusive_ = true;
     bool restartOnEnable_ = false;
+    // The last look at the transitions found none to take. That holds until a
+    // parameter or the state changes, or the state's normalised time reaches
+    // `rescanAt_`, the nearest exit time that was still ahead (infinite: none).
+    bool transitionsSettled_ = false;
+    float rescanAt_ = 0.0f;
     std::uint32_t serial_ = 0;
     std::uint64_t heldPass_ = 0;
     std::int32_t systemSlot_ = -1;

@@ -32,19 +32,30 @@ void AudioSource::Play() {
     playing_ = true;
     paused_ = false;
     time_ = 0.0f;
+    PlayingChanged();
 }
 
 void AudioSource::Stop() {
     playing_ = false;
     paused_ = false;
     time_ = 0.0f;
+    PlayingChanged();
 }
 
 void AudioSource::Pause() {
     if (playing_) paused_ = true;
+    PlayingChanged();
 }
 
-void AudioSource::UnPause() { paused_ = false; }
+void AudioSource::UnPause() {
+    paused_ = false;
+    PlayingChanged();
+}
+
+void AudioSource::PlayingChanged() {
+    if (!listSlot.listed()) return;
+    if (Engine* engine = Engine::TryCurrent()) engine->audio().PlayingChanged(*this);
+}
 
 void AudioSource::SetTime(float seconds) {
     const float length = clip ? clip->length() : 0.0f;

@@ -22,7 +22,8 @@ public:
     bool playOnAwake = true;
     bool mute = false;
 
-    ListSlot listSlot;  // the engine's list of sources
+    ListSlot listSlot;     // the engine's list of sources
+    ListSlot playingSlot;  // its list of the sources playing
 
     void Awake() override;
     void OnEnable() override;
@@ -52,6 +53,8 @@ public:
     void Advance(float seconds);
 
 private:
+    void PlayingChanged();
+
     float volume_ = 1.0f;
     float time_ = 0.0f;
     bool playing_ = false;

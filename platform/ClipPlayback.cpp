@@ -1,6 +1,7 @@
 #include "platform/ClipPlayback.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
@@ -171,6 +172,17 @@ bool ClipPlayback::Prepare(RotationTarget& rotation) {
     return true;
 }
 
+float ClipPlayback::ValueOf(Bound& bound, const AnimationCurve& curve, float time) {
+    // Compared by their bits: the same time, whatever its sign or kind, gives the same value.
+    const auto at = std::bit_cast<std::uint32_t>(time);
+    if (!bound.haveSampled || bound.sampledAt != at) {
+        bound.sampled = curve.Evaluate(time, bound.segment);
+        bound.sampledAt = at;
+        bound.haveSampled = true;
+    }
+    return bound.sampled;
+}
+
 void ClipPlayback::Sample(const AnimationClip& clip, float time) {
     const std::vector<AnimationClip::Curve>& curves = clip.curves();
     for (RotationTarget& rotation : rotations_) rotation.ready = false;
@@ -179,7 +191,7 @@ void ClipPlayback::Sample(const AnimationClip& clip, float time) {
     for (std::size_t i = 0; i < bound_.size(); ++i) {
         Bound& bound = bound_[i];
         if (bound.curve >= curves.size()) continue;
-        const float value = curves[bound.curve].curve.Evaluate(time);
+        const float value = ValueOf(bound, curves[bound.curve].curve, time);
         switch (bound.property) {
             case AnimatedProperty::PositionX:
             case AnimatedProperty::PositionY:

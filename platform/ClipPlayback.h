@@ -29,7 +29,10 @@ public:
     // Room for the clip's targets, taken when the playback is made, so that
     // binding it later (a pooled object's first play) allocates nothing.
     void Reserve(const AnimationClip& clip);
-    // Writes the curves' values at clip time `time` into their targets.
+    // Writes the curves' values at clip time `time` into their targets
+    // (`clip` is the one bound). Each curve's last value is kept with the
+    // time it was taken at, so a clip holding its pose (clamped at its end,
+    // stood still) writes it again without going through its keys.
     void Sample(const AnimationClip& clip, float time);
 
     // Fires the clip's events crossed by `span`, in the order travelled, on
@@ -50,7 +53,13 @@ private:
         float* (*alpha)(Behaviour&) = nullptr;
         bool* (*flag)(Behaviour&) = nullptr;
         std::int32_t rotation = -1;  // entry of rotations_
+        std::uint32_t segment = 0;     // where the curve's last evaluation started
+        std::uint32_t sampledAt = 0;   // the bits of the clip time of `sampled`
+        float sampled = 0.0f;
+        bool haveSampled = false;
     };
+
+    static float ValueOf(Bound& bound, const AnimationCurve& curve, float time);
 
     // Euler curves of one transform are gathered and written as one rotation.
     // The angles last written are kept, so a clip that turns only z keeps the
@@ -75,6 +84,9 @@ private:
 template <class KeepGoing>
 void ClipPlayback::FireEvents(GameObject& root, const AnimationClip& clip, const ClipSpan& span,
                               KeepGoing&& keepGoing) {
+    // Standing on one moment it has already passed (a clip held at its end)
+    // crosses nothing.
+    if (span.from == span.to && !span.includeFrom) return;
     const std::vector<AnimationClip::Event>& events = clip.events();
     if (span.to >= span.from) {
         for (std::size_t i = 0; i < events.size(); ++i) {

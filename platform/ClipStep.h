@@ -10,10 +10,11 @@ namespace platform {
 // A stretch of clip time travelled in one step, from `from` to `to` (either
 // direction). Events at `to` are crossed; an event exactly at `from` only when
 // `includeFrom` (the clip starts there, or it came round to there).
+// Plain values without defaults: a step sets only the spans it reports.
 struct ClipSpan {
-    float from = 0.0f;
-    float to = 0.0f;
-    bool includeFrom = false;
+    float from;
+    float to;
+    bool includeFrom;
 };
 
 // One frame of a clip's clock: where its time goes, where to sample, which
@@ -28,7 +29,9 @@ struct ClipStep {
     float sampleTime = 0.0f;  // clip time to sample the curves at
     bool finished = false;    // a Once clip reached its end (or 0, backwards)
     bool nextInclusive = false;
-    std::array<ClipSpan, kMaxSpans> spans{};
+    // The first `spanCount` are set; the rest are left uncleared, since every
+    // playing clip takes a step each frame.
+    std::array<ClipSpan, kMaxSpans> spans;
     std::size_t spanCount = 0;
 };
 

@@ -10,7 +10,9 @@
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
 #include "platform/ObjectRegistry.h"
+#include "platform/Physics2DBounds.h"
 #include "platform/PolygonPieces.h"
+#include "platform/Transform.h"
 
 namespace platform {
 
@@ -20,6 +22,10 @@ const b2Shape& AsShape(const std::variant<b2CircleShape, b2PolygonShape, b2EdgeS
     return std::visit([](const auto& s) -> const b2Shape& { return s; }, shape);
 }
 
+b2AABB Bounds(const std::variant<b2CircleShape, b2PolygonShape, b2EdgeShape>& shape, const b2Transform& xf) {
+    return std::visit([&xf](const auto& s) { return ShapeBounds(s, xf); }, shape);
+}
+
 bool AabbOverlap(const b2AABB& a, const b2AABB& b) {
     return a.lowerBound.x <= b.upperBound.x && b.lowerBound.x <= a.upperBound.x && a.lowerBound.y <= b.upperBound.y &&
            b.lowerBound.y <= a.upperBound.y;
@@ -27,23 +33,24 @@ bool AabbOverlap(const b2AABB& a, const b2AABB& b) {
 
 }  // namespace
 
-// Collects the bodies whose proxies overlap a box.
+// Hands the world each body whose proxy overlaps the asking one's, in the tree's order.
 struct TreeQuery {
-    std::vector<std::uint32_t>* out;
-    const b2DynamicTree* tree;
+    Physics2DWorld* world;
+    std::uint32_t index;
     bool QueryCallback(std::int32_t proxy) {
-        out->push_back(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(tree->GetUserData(proxy))));
+        world->Consider(index, static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(world->tree_.GetUserData(proxy))));
         return true;
     }
 };
 
 Physics2DWorld::Physics2DWorld(const LayerTable& layers) : layers_(layers) {
     bodies_.reserve(256);
+    watch_.reserve(256);
+    reach_.reserve(256);
     events_.reserve(128);
     enters_.reserve(64);
     moved_.reserve(256);
     queries_.reserve(256);
-    candidates_.reserve(64);
     departed_.reserve(64);
     toCheck_.reserve(1024);
     neighbours_.reserve(1024);
@@ -65,9 +72,11 @@ void Physics2DWorld::Register(Collider2D& collider) {
             // under the plane's fire, may count a hundred, and a growing list
             // would allocate in a frame that makes nothing.
             bodies_.emplace_back().near.reserve(128);
+            watch_.emplace_back();
+            reach_.emplace_back();
         }
         collider.bodySlot = static_cast<std::int32_t>(index);
-        bodies_[index].builtVersion = 0;
+        watch_[index].builtVersion = 0;
     }
     const auto index = static_cast<std::uint32_t>(collider.bodySlot);
     Body& body = bodies_[index];
@@ -75,13 +84,18 @@ void Physics2DWorld::Register(Collider2D& collider) {
     body.collider = &collider;
     body.object = &collider.gameObject();
     body.colliderId = collider.id();
-    body.touching = 0;
-    body.posed = false;
-    Sync(index);
-    CreateProxy(body, index);
+    Reach& reach = reach_[index];
+    reach.object = body.object;
+    reach.touching = 0;
+    Watch& watch = watch_[index];
+    watch.collider = &collider;
+    Sync(index, collider.geometryVersion());
+    watch.transform = &body.object->transform();
+    CreateProxy(index);
     body.active = true;
     ++active_;
-    body.moved = true;  // a newcomer is tested against everything it overlaps
+    reach.moved = true;  // a newcomer is tested against everything it overlaps
+    watch.fresh = true;
 }
 
 void Physics2DWorld::Unregister(Collider2D& collider) {
@@ -91,7 +105,8 @@ void Physics2DWorld::Unregister(Collider2D& collider) {
     if (!body.active) return;
     body.active = false;
     --active_;
-    DestroyProxy(body);  // its neighbour pairs go at the next update
+    watch_[index].transform = nullptr;
+    DestroyProxy(index);  // its neighbour pairs go at the next update
     EndContactsOf(index);
 }
 
@@ -103,12 +118,14 @@ void Physics2DWorld::Forget(Collider2D& collider) {
     body.object = nullptr;
     body.colliderId = {};
     body.childCount = 0;
+    watch_[static_cast<std::uint32_t>(collider.bodySlot)].collider = nullptr;
+    reach_[static_cast<std::uint32_t>(collider.bodySlot)].object = nullptr;
     free_.push_back(static_cast<std::uint32_t>(collider.bodySlot));
     collider.bodySlot = -1;
 }
 
 void Physics2DWorld::EndContactsOf(std::uint32_t index) {
-    if (bodies_[index].touching == 0) return;
+    if (reach_[index].touching == 0) return;
     // The exits wait in the event list: a callback may register colliders (and
     // move `bodies_`) or end more contacts, and a side still hearing its enter
     // of this pair must hear the exit after it, not before.
@@ -116,28 +133,22 @@ void Physics2DWorld::EndContactsOf(std::uint32_t index) {
         const ContactPairs::Pair pair = pairs_.pairs()[p];
         if (pair.a != index && pair.b != index) continue;
         pairs_.RemoveAt(p);
-        Body& a = bodies_[pair.a];
-        Body& b = bodies_[pair.b];
-        --a.touching;
-        --b.touching;
-        events_.push_back({pair.a, pair.b, a.colliderId, b.colliderId, false});
+        --reach_[pair.a].touching;
+        --reach_[pair.b].touching;
+        events_.push_back({pair.a, pair.b, bodies_[pair.a].colliderId, bodies_[pair.b].colliderId, false});
     }
     if (!dispatching_) Dispatch();
 }
 
 // ---------------------------------------------------------------- shapes
 
-bool Physics2DWorld::Sync(std::uint32_t index) {
+// Called when the pose version or the shape changed, and for a collider joining.
+bool Physics2DWorld::Sync(std::uint32_t index, std::uint32_t geometryVersion) {
     Body& body = bodies_[index];
+    Watch& watch = watch_[index];
     const Transform& transform = body.object->transform();
-    // Nothing to look at when neither the pose nor the shape changed.
-    if (body.posed && body.poseVersion == transform.poseVersion() &&
-        body.builtVersion == body.collider->geometryVersion()) {
-        return false;
-    }
     const Vector3 position = transform.position();
-    body.poseVersion = transform.poseVersion();  // read after the position: working it out leaves the version
-    body.posed = true;
+    watch.poseVersion = transform.poseVersion();  // read after the position: working it out leaves the version
     const Quaternion rotation = transform.rotation();
     float angle = body.angle;
     // Most colliders keep their heading: no arc tangent for them.
@@ -148,7 +159,7 @@ bool Physics2DWorld::Sync(std::uint32_t index) {
         body.rotation = rotation;
     }
     const Vector3 scale = transform.lossyScale();
-    const bool rebuild = body.builtVersion != body.collider->geometryVersion() || scale.x != body.scale.x ||
+    const bool rebuild = watch.builtVersion != geometryVersion || scale.x != body.scale.x ||
                          scale.y != body.scale.y;
     const bool moved = rebuild || position.x != body.position.x || position.y != body.position.y || angle != body.angle;
     if (!moved) return false;
@@ -157,31 +168,37 @@ bool Physics2DWorld::Sync(std::uint32_t index) {
     body.angle = angle;
     body.scale = scale;
     body.xf.Set(b2Vec2(position.x, position.y), angle);
+    Reach& reach = reach_[index];
     if (rebuild) {
-        if (body.active) DestroyProxy(body);
-        Rebuild(body);
-        if (body.active) CreateProxy(body, index);
+        if (body.active) DestroyProxy(index);
+        Rebuild(index);
+        if (body.active) CreateProxy(index);
     } else if (body.childCount > 0) {
         for (std::size_t c = 0; c < body.childCount; ++c) {
             Child& child = body.children[c];
-            AsShape(child.shape).ComputeAABB(&child.aabb, body.xf, 0);
+            child.aabb = Bounds(child.shape, body.xf);
             if (c == 0) {
-                body.aabb = child.aabb;
+                reach.box = child.aabb;
             } else {
-                body.aabb.Combine(child.aabb);
+                reach.box.Combine(child.aabb);
             }
         }
         // False while the box stays inside its fattened one in the tree: the
         // neighbours are the same.
-        if (body.proxy >= 0 && tree_.MoveProxy(body.proxy, body.aabb, displacement)) body.query = true;
+        if (reach.proxy >= 0) {
+            if (tree_.MoveProxy(reach.proxy, reach.box, displacement)) body.query = true;
+            reach.fat = tree_.GetFatAABB(reach.proxy);
+        }
     }
-    body.moved = true;
+    reach.moved = true;
     return true;
 }
 
-void Physics2DWorld::Rebuild(Body& body) {
+void Physics2DWorld::Rebuild(std::uint32_t index) {
+    Body& body = bodies_[index];
+    Reach& reach = reach_[index];
     const Collider2D& collider = *body.collider;
-    body.builtVersion = collider.geometryVersion();
+    watch_[index].builtVersion = collider.geometryVersion();
     body.childCount = 0;
     const float sx = body.scale.x;
     const float sy = body.scale.y;
@@ -192,11 +209,11 @@ void Physics2DWorld::Rebuild(Body& body) {
         Child& child = body.children[body.childCount++];
         child.shape = shape;
         child.alignedBox = alignedBox;
-        AsShape(child.shape).ComputeAABB(&child.aabb, body.xf, 0);
+        child.aabb = Bounds(child.shape, body.xf);
         if (body.childCount == 1) {
-            body.aabb = child.aabb;
+            reach.box = child.aabb;
         } else {
-            body.aabb.Combine(child.aabb);
+            reach.box.Combine(child.aabb);
         }
     };
     switch (collider.shape()) {
@@ -251,29 +268,36 @@ void Physics2DWorld::Rebuild(Body& body) {
     }
 }
 
-void Physics2DWorld::CreateProxy(Body& body, std::uint32_t index) {
-    if (body.childCount == 0 || body.proxy >= 0) return;
-    body.proxy = tree_.CreateProxy(body.aabb, reinterpret_cast<void*>(std::uintptr_t{index}));
+void Physics2DWorld::CreateProxy(std::uint32_t index) {
+    Body& body = bodies_[index];
+    Reach& reach = reach_[index];
+    if (body.childCount == 0 || reach.proxy >= 0) return;
+    reach.proxy = tree_.CreateProxy(reach.box, reinterpret_cast<void*>(std::uintptr_t{index}));
+    reach.fat = tree_.GetFatAABB(reach.proxy);
     body.query = true;
 }
 
-void Physics2DWorld::DestroyProxy(Body& body) {
-    if (body.proxy < 0) return;
-    tree_.DestroyProxy(body.proxy);
-    body.proxy = -1;
+void Physics2DWorld::DestroyProxy(std::uint32_t index) {
+    Body& body = bodies_[index];
+    Reach& reach = reach_[index];
+    if (reach.proxy < 0) return;
+    tree_.DestroyProxy(reach.proxy);
+    reach.proxy = -1;
     body.query = false;
     if (!body.departed) {
         body.departed = true;
-        departed_.push_back(static_cast<std::uint32_t>(&body - bodies_.data()));
+        departed_.push_back(index);
     }
 }
 
 // ---------------------------------------------------------------- contacts
 
-bool Physics2DWorld::MayTouch(const Body& a, const Body& b) const {
-    if (a.object == b.object) return false;
-    if (!a.collider->isTrigger && !b.collider->isTrigger) return false;
-    return layers_.Touch(a.object->layer, b.object->layer);
+bool Physics2DWorld::MayTouch(std::uint32_t a, std::uint32_t b) const {
+    const GameObject* objectA = reach_[a].object;
+    const GameObject* objectB = reach_[b].object;
+    if (objectA == objectB) return false;
+    if (!watch_[a].collider->isTrigger && !watch_[b].collider->isTrigger) return false;
+    return layers_.Touch(objectA->layer, objectB->layer);
 }
 
 bool Physics2DWorld::Overlap(const Body& a, const Body& b) const {
@@ -309,10 +333,6 @@ bool Physics2DWorld::Overlap(const Body& a, const Body& b) const {
 }
 
 void Physics2DWorld::FindNeighbours(std::uint32_t index) {
-    const Body& body = bodies_[index];
-    candidates_.clear();
-    TreeQuery query{&candidates_, &tree_};
-    tree_.Query(&query, tree_.GetFatAABB(body.proxy));
     // Most of what the tree finds are neighbours already: they are marked
     // first, so only the new ones are added, in the order the tree gives.
     if (seen_.size() < bodies_.size()) seen_.resize(bodies_.size(), 0);
@@ -320,43 +340,52 @@ void Physics2DWorld::FindNeighbours(std::uint32_t index) {
         std::fill(seen_.begin(), seen_.end(), 0);
         seenMark_ = 1;
     }
-    for (const std::uint32_t position : body.near) {
-        const ContactPairs::Pair pair = neighbours_[position];
+    for (const std::uint32_t position : bodies_[index].near) {
+        const Neighbours& pair = neighbours_[position];
         seen_[pair.a == index ? pair.b : pair.a] = seenMark_;
     }
-    for (const std::uint32_t other : candidates_) {
-        if (other == index || seen_[other] == seenMark_ || bodies_[other].object == body.object) continue;
-        AddNeighbours(index, other);
-    }
+    TreeQuery query{this, index};
+    tree_.Query(&query, reach_[index].fat);
+}
+
+void Physics2DWorld::Consider(std::uint32_t index, std::uint32_t other) {
+    if (other == index || seen_[other] == seenMark_ || reach_[other].object == reach_[index].object) return;
+    AddNeighbours(index, other);
 }
 
 void Physics2DWorld::AddNeighbours(std::uint32_t a, std::uint32_t b) {
+    if (a > b) std::swap(a, b);
     const auto position = static_cast<std::uint32_t>(neighbours_.size());
-    neighbours_.push_back({std::min(a, b), std::max(a, b)});
-    bodies_[a].near.push_back(position);
-    bodies_[b].near.push_back(position);
+    std::vector<std::uint32_t>& nearA = bodies_[a].near;
+    std::vector<std::uint32_t>& nearB = bodies_[b].near;
+    neighbours_.push_back({a, b, static_cast<std::uint32_t>(nearA.size()), static_cast<std::uint32_t>(nearB.size())});
+    nearA.push_back(position);
+    nearB.push_back(position);
 }
 
+// O(1): each pair knows where its sides list it, and a side's list closes the
+// gap with its last entry, as the neighbour list does with its last pair.
 void Physics2DWorld::RemoveNeighboursAt(std::size_t position) {
-    const ContactPairs::Pair pair = neighbours_[position];
-    const auto at = static_cast<std::uint32_t>(position);
-    auto drop = [at](std::vector<std::uint32_t>& list) {
-        const auto it = std::find(list.begin(), list.end(), at);
-        *it = list.back();
+    const Neighbours removed = neighbours_[position];
+    auto drop = [this](std::uint32_t side, std::uint32_t at) {
+        std::vector<std::uint32_t>& list = bodies_[side].near;
+        const std::uint32_t moving = list.back();
+        list[at] = moving;
         list.pop_back();
+        Neighbours& pair = neighbours_[moving];
+        (pair.a == side ? pair.atA : pair.atB) = at;
     };
-    drop(bodies_[pair.a].near);
-    drop(bodies_[pair.b].near);
+    drop(removed.a, removed.atA);
+    drop(removed.b, removed.atB);
+    const auto at = static_cast<std::uint32_t>(position);
     const auto last = static_cast<std::uint32_t>(neighbours_.size() - 1);
     neighbours_[position] = neighbours_[last];
     neighbours_.pop_back();
     if (at == last) return;
     // The last pair took the freed place: its sides list it there now.
-    const ContactPairs::Pair shifted = neighbours_[position];
-    for (const std::uint32_t side : {shifted.a, shifted.b}) {
-        std::vector<std::uint32_t>& list = bodies_[side].near;
-        *std::find(list.begin(), list.end(), last) = at;
-    }
+    const Neighbours& shifted = neighbours_[position];
+    bodies_[shifted.a].near[shifted.atA] = at;
+    bodies_[shifted.b].near[shifted.atB] = at;
 }
 
 // The positions in neighbours_ of every pair with a side that moved or lost
@@ -402,11 +431,18 @@ bool Physics2DWorld::CollectPairsToCheck() {
 void Physics2DWorld::UpdateContacts() {
     moved_.clear();
     queries_.clear();
-    for (std::uint32_t i = 0; i < bodies_.size(); ++i) {
+    // A quick look at each collider's watch; only one that changed or joined
+    // is worked on.
+    for (std::uint32_t i = 0; i < watch_.size(); ++i) {
+        Watch& watch = watch_[i];
+        if (watch.transform == nullptr) continue;
+        const std::uint32_t geometryVersion = watch.collider->geometryVersion();
+        const bool changed = watch.poseVersion != watch.transform->poseVersion() || watch.builtVersion != geometryVersion;
+        if (!changed && !watch.fresh) continue;
+        watch.fresh = false;
+        if (changed) Sync(i, geometryVersion);
+        if (reach_[i].moved) moved_.push_back(i);
         Body& body = bodies_[i];
-        if (!body.active) continue;
-        Sync(i);
-        if (body.moved) moved_.push_back(i);
         if (body.query) {
             queries_.push_back(i);
             body.query = false;
@@ -423,29 +459,31 @@ void Physics2DWorld::UpdateContacts() {
     const std::size_t count = walkAll ? neighbours_.size() : toCheck_.size();
     for (std::size_t k = 0; k < count; ++k) {
         const std::size_t p = walkAll ? count - 1 - k : toCheck_[k];
-        const ContactPairs::Pair pair = neighbours_[p];
-        Body& a = bodies_[pair.a];
-        Body& b = bodies_[pair.b];
+        const Neighbours pair = neighbours_[p];
+        Reach& a = reach_[pair.a];
+        Reach& b = reach_[pair.b];
         // A side without a proxy left (its contacts ended then) or lost its shape.
         const bool gone = a.proxy < 0 || b.proxy < 0;
         if (!gone && !a.moved && !b.moved) continue;
-        const bool near = !gone && AabbOverlap(tree_.GetFatAABB(a.proxy), tree_.GetFatAABB(b.proxy));
+        const bool near = !gone && AabbOverlap(a.fat, b.fat);
         if (!near) RemoveNeighboursAt(p);
-        const bool touching = near && MayTouch(a, b) && Overlap(a, b);
+        // The whole boxes first: apart, no two children can touch.
+        const bool touching = near && AabbOverlap(a.box, b.box) && MayTouch(pair.a, pair.b) &&
+                              Overlap(bodies_[pair.a], bodies_[pair.b]);
         const bool wasTouching = (a.touching > 0 && b.touching > 0) && pairs_.Contains(pair.a, pair.b);
         if (touching == wasTouching) continue;
         if (touching) {
-            enters_.push_back({pair.a, pair.b, a.colliderId, b.colliderId, true});
+            enters_.push_back({pair.a, pair.b, bodies_[pair.a].colliderId, bodies_[pair.b].colliderId, true});
         } else {
             pairs_.Remove(pair.a, pair.b);
             --a.touching;
             --b.touching;
-            events_.push_back({pair.a, pair.b, a.colliderId, b.colliderId, false});
+            events_.push_back({pair.a, pair.b, bodies_[pair.a].colliderId, bodies_[pair.b].colliderId, false});
         }
     }
     events_.insert(events_.end(), enters_.begin(), enters_.end());
     enters_.clear();
-    for (const std::uint32_t index : moved_) bodies_[index].moved = false;
+    for (const std::uint32_t index : moved_) reach_[index].moved = false;
     Dispatch();
 }
 
@@ -462,8 +500,8 @@ void Physics2DWorld::Dispatch() {
             // A side switched off by an earlier callback of this pass never starts touching.
             if (!bodies_[event.a].active || !bodies_[event.b].active) continue;
             if (!pairs_.Insert(event.a, event.b)) continue;
-            ++bodies_[event.a].touching;
-            ++bodies_[event.b].touching;
+            ++reach_[event.a].touching;
+            ++reach_[event.b].touching;
         }
         Deliver(colliderA->gameObject(), *colliderB, event.enter);
         Deliver(colliderB->gameObject(), *colliderA, event.enter);

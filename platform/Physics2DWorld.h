@@ -20,6 +20,7 @@ namespace platform {
 
 class Collider2D;
 class GameObject;
+class Transform;
 
 // The 2D trigger contacts of the scene. Box2D's dynamic tree finds candidate
 // pairs and its shapes test them; which pairs touch, and the enter and exit
@@ -70,25 +71,43 @@ private:
         ObjectId colliderId;
         std::vector<Child> children;
         std::size_t childCount = 0;  // children beyond this are spare capacity
-        b2AABB aabb{};               // of all the children
-        std::int32_t proxy = -1;     // none while inactive or without a shape
         b2Transform xf;
         Vector3 position{};
         Quaternion rotation{0, 0, 0, 0};  // none yet: the first look computes the angle
         float angle = 0.0f;
         Vector3 scale{};
-        std::uint32_t builtVersion = 0;
-        // The transform's pose version at the last look; `posed` is false
-        // until the first look after joining.
-        std::uint32_t poseVersion = 0;
-        bool posed = false;
         // Where this collider's neighbour pairs sit in neighbours_, in no order.
         std::vector<std::uint32_t> near;
-        int touching = 0;
         bool active = false;
-        bool moved = false;
         bool query = false;  // its proxy was placed anew: ask the tree what it overlaps
         bool departed = false;  // lost its proxy since the last update: listed in departed_
+    };
+    // What every update reads of every collider, one small entry per slot side
+    // by side, so a collider that did not change costs two reads.
+    struct Watch {
+        const Transform* transform = nullptr;  // none while the collider is out
+        const Collider2D* collider = nullptr;
+        // The transform's pose version at the last look.
+        std::uint32_t poseVersion = 0;
+        std::uint32_t builtVersion = 0;  // the geometry version the shapes were built from
+        bool fresh = false;              // joined since the last update
+    };
+    // What a pair check reads of each side, per slot.
+    struct Reach {
+        b2AABB fat{};  // its proxy's box in the tree
+        b2AABB box{};  // of all its children
+        const GameObject* object = nullptr;
+        std::int32_t proxy = -1;  // none while inactive or without a shape
+        int touching = 0;
+        bool moved = false;
+    };
+    // Two colliders whose fattened boxes overlap, a < b, and where each lists
+    // the pair in its `near`.
+    struct Neighbours {
+        std::uint32_t a;
+        std::uint32_t b;
+        std::uint32_t atA;
+        std::uint32_t atB;
     };
     struct Event {
         std::uint32_t a;
@@ -98,13 +117,15 @@ private:
         bool enter;
     };
 
-    bool Sync(std::uint32_t index);
-    void Rebuild(Body& body);
-    void CreateProxy(Body& body, std::uint32_t index);
-    void DestroyProxy(Body& body);
-    bool MayTouch(const Body& a, const Body& b) const;
+    // `geometryVersion` is the collider's, read by the caller.
+    bool Sync(std::uint32_t index, std::uint32_t geometryVersion);
+    void Rebuild(std::uint32_t index);
+    void CreateProxy(std::uint32_t index);
+    void DestroyProxy(std::uint32_t index);
+    bool MayTouch(std::uint32_t a, std::uint32_t b) const;
     bool Overlap(const Body& a, const Body& b) const;
     void FindNeighbours(std::uint32_t index);
+    void Consider(std::uint32_t index, std::uint32_t other);
     void AddNeighbours(std::uint32_t a, std::uint32_t b);
     void RemoveNeighboursAt(std::size_t position);
     bool CollectPairsToCheck();  // true: walk every pair instead
@@ -115,17 +136,18 @@ private:
     const LayerTable& layers_;
     b2DynamicTree tree_;
     std::vector<Body> bodies_;
+    std::vector<Watch> watch_;  // per slot, beside bodies_
+    std::vector<Reach> reach_;  // per slot, beside bodies_
     std::vector<std::uint32_t> free_;
     std::size_t active_ = 0;
     ContactPairs pairs_;       // touching
     // Pairs whose fattened boxes overlap, a < b; may hold pairs with a side
     // gone, dropped lazily. Each side lists where its pairs sit here.
-    std::vector<ContactPairs::Pair> neighbours_;
+    std::vector<Neighbours> neighbours_;
     std::vector<Event> events_;
     std::vector<Event> enters_;
     std::vector<std::uint32_t> moved_;
     std::vector<std::uint32_t> queries_;
-    std::vector<std::uint32_t> candidates_;
     std::vector<std::uint32_t> departed_;  // bodies whose proxy went: their pairs are dropped
     std::vector<std::uint32_t> toCheck_;   // positions in neighbours_ with a side that moved or went
     std::vector<std::uint64_t> marks_;     // one bit per position in neighbours_, all clear between updates

@@ -63,6 +63,7 @@ void World::Attach(GameObject& object, std::unique_ptr<Behaviour> component, con
     Behaviour& added = *component;
     registry_.Register(added);
     added.gameObject_ = &object;
+    added.transform_ = &object.transform_;
     added.type_ = &type;
     object.components_.push_back(std::move(component));
     if (object.isTemplate_) return;  // templates never update
@@ -361,21 +362,16 @@ bool MatchesPath(const GameObject& object, std::string_view path) {
 }  // namespace
 
 GameObject* World::Find(std::string_view nameOrPath) const {
-    GameObject* found = nullptr;
-    VisitScene([&](GameObject& object) {
-        if (object.activeInHierarchy_ && MatchesPath(object, nameOrPath)) found = &object;
-        return found == nullptr;
+    // The object's own name is the path's last segment: compared first, so
+    // the walk spends a length comparison on most objects.
+    const std::string_view ownName = nameOrPath.substr(nameOrPath.rfind('/') + 1);
+    return FirstActive([&](const GameObject& object) {
+        return object.name == ownName && MatchesPath(object, nameOrPath);
     });
-    return found;
 }
 
 GameObject* World::FindWithTag(Name tag) const {
-    GameObject* found = nullptr;
-    VisitScene([&](GameObject& object) {
-        if (object.activeInHierarchy_ && object.tag == tag) found = &object;
-        return found == nullptr;
-    });
-    return found;
+    return FirstActive([tag](const GameObject& object) { return object.tag == tag; });
 }
 
 // ---------------------------------------------------------------- frame phases
@@ -535,6 +531,7 @@ void World::RunUpdates() {
     const std::size_t count = updates_.size();
     mayUpdate_.assign(updates_.readiness().begin(), updates_.readiness().end());
     for (std::size_t i = 0; i < count; ++i) {
+        updates_.Prefetch(i + CallList::kPrefetchAhead);
         if (mayUpdate_[i] != 0 && updates_.ready(i)) updates_[i].Update();
     }
 }
@@ -543,6 +540,7 @@ void World::RunLateUpdates() {
     SettleOrder();
     const std::size_t count = lateUpdates_.size();  // what joins meanwhile has not started
     for (std::size_t i = 0; i < count; ++i) {
+        lateUpdates_.Prefetch(i + CallList::kPrefetchAhead);
         if (lateUpdates_.ready(i)) lateUpdates_[i].LateUpdate();
     }
 }
@@ -741,6 +739,7 @@ GameObject& World::CopyTree(const GameObject& original, Transform* parent) {
             std::unique_ptr<Behaviour> cloned = type.clone(*component);
             registry_.Bind(id, *cloned);
             cloned->gameObject_ = &copy;
+            cloned->transform_ = &copy.transform_;
             cloned->type_ = &type;
             copy.components_.push_back(std::move(cloned));
         }

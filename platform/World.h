@@ -150,6 +150,25 @@ private:
         return true;
     }
 
+    // The first active scene object in scene order that `matches`. Nothing
+    // under an inactive object is active, so its subtree is passed over whole.
+    template <class F>
+    GameObject* FirstActive(F&& matches) const {
+        for (GameObject* root : roots_) {
+            if (GameObject* found = FirstActiveIn(*root, matches)) return found;
+        }
+        return nullptr;
+    }
+    template <class F>
+    static GameObject* FirstActiveIn(GameObject& object, F& matches) {
+        if (!object.activeInHierarchy_) return nullptr;
+        if (matches(object)) return &object;
+        for (Transform* child : object.transform_.children_) {
+            if (GameObject* found = FirstActiveIn(*child->owner_, matches)) return found;
+        }
+        return nullptr;
+    }
+
     struct PendingDestroy {
         ObjectId target;
         double due;
@@ -167,6 +186,13 @@ private:
         Behaviour& operator[](std::size_t index) const { return *entries_[index]; }
         bool ready(std::size_t index) const { return ready_[index] != 0; }
         const std::vector<char>& readiness() const { return ready_; }
+        // The components lie scattered on the heap, so a pass asks for the one
+        // a few entries on while the current one runs rather than waiting on
+        // each in turn.
+        void Prefetch(std::size_t index) const {
+            if (index < entries_.size() && ready_[index] != 0) __builtin_prefetch(entries_[index]);
+        }
+        static constexpr std::size_t kPrefetchAhead = 4;
 
         void Reserve(std::size_t count);
         void Clear();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -120,6 +122,32 @@ TEST(AnimationCurveTest, EvaluatesBetweenKeysAndHoldsOutsideThem) {
     unsorted.AddKey(1.0f, 10.0f);
     unsorted.AddKey(0.0f, 0.0f);
     EXPECT_FLOAT_EQ(unsorted.Evaluate(0.5f), 5.0f);
+}
+
+// A player keeps the key it last started from; wherever time goes next
+// (on a little, back, far off, outside the keys, onto keys that share a time)
+// it gets the value a fresh evaluation gives, to the bit.
+TEST(AnimationCurveTest, AKeptSegmentGivesTheFreshValueWhereverTimeGoes) {
+    const AnimationCurve line{{0.0f, 0.0f}, {0.1f, 3.0f}, {0.3f, -2.0f}, {0.3f, 5.0f}, {0.7f, 1.0f}, {1.0f, 9.0f}};
+    const AnimationCurve steps = AnimationCurve::Steps({{0.0f, 1.0f}, {0.25f, 0.0f}, {0.5f, 1.0f}, {0.75f, 0.0f}});
+    const AnimationCurve two = AnimationCurve::Line(0.0f, 2.0f, 1.0f, 4.0f);
+    const AnimationCurve one{{0.5f, 7.0f}};
+    const float times[] = {0.0f,  0.05f, 0.1f,  0.15f, 0.29f, 0.3f,  0.31f, 0.6f,  0.99f, 1.0f,  1.5f,
+                           0.98f, 0.72f, 0.3f,  0.2999f, 0.1f, 0.01f, -0.5f, 0.75f, 0.26f, 0.5f,  0.0f,
+                           std::nanf(""), 0.4f, -0.0f, 0.65f};
+    for (const AnimationCurve* curve : {&line, &steps, &two, &one}) {
+        std::uint32_t segment = 0;
+        for (const float t : times) {
+            const float kept = curve->Evaluate(t, segment);
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(kept), std::bit_cast<std::uint32_t>(curve->Evaluate(t)))
+                << "at " << t << " of a curve of " << curve->keys().size() << " keys";
+        }
+    }
+    // A segment kept from a longer curve.
+    std::uint32_t segment = 4;
+    EXPECT_FLOAT_EQ(two.Evaluate(0.5f, segment), 3.0f);
+    // A time that is no number holds the first key.
+    EXPECT_EQ(line.Evaluate(std::nanf("")), 0.0f);
 }
 
 TEST(ClipStepTest, KeepsTimeWithinTheWrapModesRange) {
@@ -492,6 +520,83 @@ TEST_F(AnimationTest, ClipsFollowScaledTime) {
     EXPECT_EQ(s.events(), (Lines{"start@1", "mid@58"}));
 }
 
+// Whatever the wrap mode, the speed (forwards, backwards, faster, stood
+// still), a time set by hand or a restart, each frame writes the curves'
+// values at the clip time the state shows.
+TEST_F(AnimationTest, EachFrameWritesTheCurvesValuesAtTheClipsTime) {
+    // 0.25 s; x over five keys, y in steps.
+    const AnimationCurve xs{{0.0f, 0.0f}, {0.05f, 3.0f}, {0.1f, 3.5f}, {0.2f, 12.0f}, {0.25f, 16.0f}};
+    const AnimationCurve ys = AnimationCurve::Steps({{0.0f, 1.0f}, {0.0625f, 2.0f}, {0.125f, 3.0f}, {0.2f, 4.0f}});
+    struct Change {
+        int frame;
+        float speed;
+        float time;  // negative: left as it is
+        bool restart;
+    };
+    const Change changes[] = {
+        {10, 1.0f, 0.2f, false}, {20, -1.0f, -1.0f, false}, {45, 2.5f, -1.0f, false},
+        {60, 0.0f, -1.0f, false}, {64, 0.5f, 0.1f, false},  {80, -3.0f, -1.0f, false},
+        {95, 1.0f, -1.0f, true},
+    };
+    for (const WrapMode mode : {WrapMode::Loop, WrapMode::PingPong, WrapMode::ClampForever}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Stage s([&](GameObject&, Animation& animation) {
+            auto clip = std::make_shared<AnimationClip>("Wander", 0.25f, mode);
+            clip->Animate("", AnimatedProperty::PositionX, xs).Animate("", AnimatedProperty::PositionY, ys);
+            animation.SetClip(clip);
+        });
+        for (int frame = 1; frame <= 110; ++frame) {
+            for (const Change& change : changes) {
+                if (change.frame != frame) continue;
+                if (change.restart) {
+                    s.animation().Stop();
+                    s.animation().Play();
+                }
+                s.state("Wander").speed = change.speed;
+                if (change.time >= 0.0f) s.state("Wander").time = change.time;
+            }
+            s.h.RunFrames(1);
+            ASSERT_TRUE(s.animation().isPlaying()) << "frame " << frame;
+            const float at = ClipSampleTime(mode, 0.25f, s.state("Wander").time);
+            ASSERT_EQ(s.x(), xs.Evaluate(at)) << "frame " << frame;
+            ASSERT_EQ(s.y(), ys.Evaluate(at)) << "frame " << frame;
+        }
+    }
+}
+
+// A clip that holds its last pose writes it again each frame, over what the
+// game changed meanwhile; the same time on another clip gives that clip's values.
+TEST_F(AnimationTest, AHeldPoseIsWrittenAgainOverTheGamesChanges) {
+    Stage s([](GameObject& box, Animation& animation) {
+        box.AddComponent<Fader>();
+        auto hold = std::make_shared<AnimationClip>("Hold", 0.25f, WrapMode::ClampForever);
+        hold->Animate("", AnimatedProperty::PositionX, AnimationCurve::Line(0, 0, 0.25f, 16))
+            .Animate("", AnimatedProperty::Alpha, AnimationCurve::Line(0, 1, 0.25f, 0.5f))
+            .Animate("Lamp", AnimatedProperty::ColorG, AnimationCurve::Line(0, 0, 0.25f, 0.75f));
+        animation.SetClip(hold);
+        auto other = std::make_shared<AnimationClip>("Other", 0.25f, WrapMode::ClampForever);
+        other->Animate("", AnimatedProperty::PositionX, AnimationCurve::Line(0, 0, 0.25f, -16));
+        animation.AddClip(other);
+    });
+    Fader& fader = *s.box->GetComponent<Fader>();
+    Tint& lamp = *s.child("Lamp").GetComponent<Tint>();
+    s.h.RunFrames(20);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        s.box->transform().SetLocalPosition({3.0f, 0.0f, 0.0f});
+        fader.alpha = 0.1f;
+        lamp.color.g = 0.2f;
+        s.h.RunFrames(1);
+        EXPECT_EQ(s.x(), 16.0f);
+        EXPECT_EQ(fader.alpha, 0.5f);
+        EXPECT_EQ(lamp.color.g, 0.75f);
+    }
+    s.state("Other").time = 0.25f;
+    s.animation().Play("Other");
+    s.h.RunFrames(1);
+    EXPECT_EQ(s.x(), -16.0f);
+}
+
 // ---------------------------------------------------------------- activity
 
 TEST_F(AnimationTest, AnInactiveObjectHoldsItsClipUntilItIsBack) {
@@ -523,6 +628,78 @@ TEST_F(AnimationTest, ADisabledAnimationDoesNotAdvance) {
     s.animation().SetEnabled(true);
     s.h.RunFrames(1);
     EXPECT_FLOAT_EQ(s.x(), 5.0f);
+}
+
+TEST_F(AnimationTest, AClipSwitchedOffByHandStandsStillAndGoesOnWhenBackOn) {
+    Stage s([](GameObject&, Animation& animation) { animation.SetClip(Slide()); });
+    s.h.RunFrames(10);
+    s.state("Slide").SetEnabled(false);
+    s.h.RunFrames(5);
+    EXPECT_FLOAT_EQ(s.x(), 10.0f);
+    EXPECT_FALSE(s.animation().IsPlaying("Slide"));
+    s.state("Slide").SetEnabled(true);
+    s.h.RunFrames(1);
+    EXPECT_FLOAT_EQ(s.x(), 11.0f);  // from where it stood
+
+    // A clip that has finished and stopped starts again from its state's time.
+    s.h.RunFrames(60);
+    EXPECT_FALSE(s.animation().isPlaying());
+    s.h.RunFrames(5);
+    s.state("Slide").time = 0.5f;
+    s.state("Slide").SetEnabled(true);
+    s.h.RunFrames(1);
+    EXPECT_FLOAT_EQ(s.x(), 33.0f);
+    EXPECT_TRUE(s.animation().isPlaying());
+}
+
+// "Other" has a clip that is not playing; Box's clip event at 0.5 s switches
+// Other's clip on by hand, with Other switched off and on around it or not.
+// Other listed before Box has had its turn: back in the list, it waits for the
+// next frame. Listed after Box, its turn is still to come in that frame.
+TEST_F(AnimationTest, AnIdleClipSwitchedOnByAHandlerStepsInTheFrameOnlyIfItsTurnIsToCome) {
+    struct Case {
+        const char* name;
+        bool otherFirst;
+        bool switchObject;
+        float yThatFrame;
+    };
+    const Case cases[] = {
+        {"listed before, switched off and on", true, true, 0.0f},
+        {"listed before", true, false, 0.0f},
+        {"listed after, switched off and on", false, true, 1.0f},
+        {"listed after", false, false, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.SetFrameTime(kFrame);
+        h.engine().scenes().Add("Clips", 0, [&c](World& world) {
+            auto makeOther = [&world] {
+                Animation& other = world.Create("Other").AddComponent<Animation>();
+                other.playAutomatically = false;
+                other.SetClip(Rise());
+            };
+            if (c.otherFirst) makeOther();
+            GameObject& box = world.Create("Box");
+            box.AddComponent<Recorder>();
+            box.AddComponent<Animation>().SetClip(Slide());
+            if (!c.otherFirst) makeOther();
+        });
+        h.LoadScene("Clips");
+        Ref<GameObject> other = GameObject::Find("Other");
+        Recorder& recorder = *GameObject::Find("Box")->GetComponent<Recorder>();
+        recorder.onMark = [&c, other](const std::string& label) {
+            if (label != "mid") return;
+            if (c.switchObject) other->SetActive(false);
+            (*other->GetComponent<Animation>())["Rise"].SetEnabled(true);
+            if (c.switchObject) other->SetActive(true);
+        };
+        h.RunFrames(32);
+        ASSERT_EQ(recorder.log, (Lines{"start@1", "mid@32"}));
+        EXPECT_FLOAT_EQ(other->transform().localPosition().y, c.yThatFrame);
+        h.RunFrames(1);
+        EXPECT_FLOAT_EQ(other->transform().localPosition().y, c.yThatFrame + 1.0f);
+    }
 }
 
 // ---------------------------------------------------------------- handlers acting on the clip

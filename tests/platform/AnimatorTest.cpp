@@ -173,6 +173,81 @@ TEST_F(AnimatorTest, PlayJumpsToAStateAndKeepsOrSetsItsTime) {
     EXPECT_TRUE(Log::Contains(LogLevel::Warning, "Nowhere"));
 }
 
+// "Wait" (a 0.25 s clip that holds) goes on to "Go" from its normalised time
+// 1.5 while Ready is set, and to "Late" from 3 in any case. What the game does
+// between frames decides when, and into which state, the wait ends.
+TEST_F(AnimatorTest, AWaitingStateLeavesOnceItsParametersOrExitTimesAllowIt) {
+    auto hold = std::make_shared<AnimationClip>("Hold", 0.25f);
+    hold->Animate("", AnimatedProperty::PositionX, AnimationCurve::Line(0, 0, 0.25f, 16));
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState({.name = "Wait", .clip = hold})
+        .AddState({.name = "Go"})
+        .AddState({.name = "Late"})
+        .AddBool("Ready")
+        .AddTransition({.from = "Wait", .to = "Go", .conditions = {{"Ready", true}}, .hasExitTime = true,
+                        .exitTime = 1.5f})
+        .AddTransition({.from = "Wait", .to = "Late", .hasExitTime = true, .exitTime = 3.0f});
+    using Act = std::function<void(Animator&)>;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, Act>> acts;  // after that many frames
+        const char* state;
+        int frame;  // the frame that enters it
+    };
+    const Act ready = [](Animator& a) { a.SetBool("Ready", true); };
+    const Act notReady = [](Animator& a) { a.SetBool("Ready", false); };
+    const Case cases[] = {
+        // The scan in frame n sees (n - 1) / 16.
+        {"nothing set", {}, "Late", 49},
+        {"ready early", {{10, ready}}, "Go", 25},
+        {"ready after its exit time", {{30, ready}}, "Go", 31},
+        {"ready, then not", {{10, ready}, {20, notReady}}, "Late", 49},
+        {"ready set twice over", {{30, notReady}, {35, ready}}, "Go", 36},
+        {"half speed", {{0, [](Animator& a) { a.speed = 0.5f; }}}, "Late", 97},
+        {"stood still a while",
+         {{40, [](Animator& a) { a.speed = 0.0f; }}, {60, [](Animator& a) { a.speed = 1.0f; }}},
+         "Late",
+         69},
+        {"started over", {{40, [](Animator& a) { a.Play("Wait", 0, 0.0f); }}}, "Late", 89},
+        {"went back in time", {{45, [](Animator& a) { a.speed = -1.0f; }}}, "Wait", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.SetFrameTime(kFrame);
+        h.engine().scenes().Add("Menu", 0, [controller](World& world) {
+            world.Create("Panel").AddComponent<Animator>().SetController(controller);
+        });
+        h.LoadScene("Menu");
+        Animator& animator = *GameObject::Find("Panel")->GetComponent<Animator>();
+        int entered = 0;
+        for (int frame = 0; frame < 120 && entered == 0; ++frame) {
+            for (const auto& [after, act] : c.acts) {
+                if (after == frame) act(animator);
+            }
+            h.RunFrames(1);
+            if (!animator.GetCurrentAnimatorStateInfo().IsName("Wait")) entered = frame + 1;
+        }
+        EXPECT_EQ(animator.GetCurrentAnimatorStateInfo().name.str(), c.state);
+        EXPECT_EQ(entered, c.frame);
+    }
+}
+
+// A state holding its last frame writes it again over what the game changed.
+TEST_F(AnimatorTest, AHeldStateWritesItsLastFrameAgain) {
+    Panel p;
+    p.h.RunFrames(30);
+    for (int round = 0; round < 3; ++round) {
+        p.object->transform().SetLocalPosition({7.0f, 0.0f, 0.0f});
+        p.h.RunFrames(1);
+        EXPECT_EQ(p.x(), 0.0f) << round;
+    }
+    p.animator().SetBool("IsOpen", true);
+    p.animator().Play("Open", 0, 1.0f);  // the same clip time on another clip
+    p.h.RunFrames(1);
+    EXPECT_EQ(p.x(), 16.0f);
+}
+
 TEST_F(AnimatorTest, UnscaledAnimatorsPlayOnInPause) {
     struct Case {
         AnimatorUpdateMode mode;

@@ -114,6 +114,38 @@ TEST_F(AudioTest, SwitchingOffStopsAndBackOnPlaysOnAwake) {
     EXPECT_EQ(source_->time(), 0.0f);
 }
 
+// Several sources at once: two ending in the same frame, one paused, one
+// longer, and a copy made of a playing one (not playing on awake: it goes on
+// from where the original was).
+TEST_F(AudioTest, EachSourceKeepsItsOwnPlaceWhileOthersEndPauseAndCopy) {
+    AudioSource& twin = h_.world().Create("Twin").AddComponent<AudioSource>();
+    AudioSource& held = h_.world().Create("Held").AddComponent<AudioSource>();
+    AudioSource& longer = h_.world().Create("Longer").AddComponent<AudioSource>();
+    twin.clip = held.clip = source_->clip;
+    longer.clip = AudioClip::Create("Rumble", 1.0f);
+    longer.playOnAwake = false;
+    for (AudioSource* source : {source_, &twin, &held, &longer}) source->Play();
+    h_.RunFrames(8);
+    held.Pause();
+    AudioSource& copy = *Instantiate(longer.gameObject()).GetComponent<AudioSource>();
+    h_.RunFrames(24);
+    EXPECT_FALSE(source_->isPlaying());
+    EXPECT_FALSE(twin.isPlaying());
+    EXPECT_EQ(held.time(), 0.125f);
+    EXPECT_EQ(longer.time(), 0.5f);
+    EXPECT_TRUE(copy.isPlaying());
+    EXPECT_EQ(copy.time(), 0.5f);
+
+    twin.Play();
+    held.UnPause();
+    h_.RunFrames(8);
+    EXPECT_EQ(source_->time(), 0.0f);
+    EXPECT_EQ(twin.time(), 0.125f);
+    EXPECT_EQ(held.time(), 0.25f);
+    EXPECT_EQ(longer.time(), 0.625f);
+    EXPECT_EQ(copy.time(), 0.625f);
+}
+
 TEST_F(AudioTest, VolumesStayWithinZeroAndOne) {
     for (const auto& [given, kept] : std::vector<std::pair<float, float>>{{-1.0f, 0.0f}, {0.4f, 0.4f}, {3.0f, 1.0f}}) {
         SCOPED_TRACE(given);

@@ -113,6 +113,29 @@ TEST_F(Finding, GlobalFindFollowsActivation) {
     EXPECT_EQ(GameObject::Find("Canvas"), nullptr);
 }
 
+TEST_F(Finding, GlobalFindTakesTheFirstActiveInSceneOrder) {
+    // A namesake at the end of the scene stands in while the one under the
+    // inactive menu is out, and gives way once the menu opens.
+    h.world().Create("Button");
+    EXPECT_EQ(PathOf(GameObject::Find("Button")), "Button");
+    Transform* menu = GameObject::Find("Canvas")->transform().Find("Menu");
+    menu->gameObject().SetActive(true);
+    EXPECT_EQ(PathOf(GameObject::Find("Button")), "Canvas/Menu/Button");
+    EXPECT_EQ(PathOf(GameObject::Find("Menu/Button")), "Canvas/Menu/Button");
+    menu->gameObject().SetActive(false);
+    EXPECT_EQ(PathOf(GameObject::Find("Button")), "Button");
+}
+
+TEST_F(Finding, GlobalFindSeesRenamesAtOnce) {
+    GameObject* title = GameObject::Find("Title");
+    ASSERT_NE(title, nullptr);
+    title->name = "Heading";
+    EXPECT_EQ(GameObject::Find("Title"), nullptr);
+    EXPECT_EQ(GameObject::Find("Canvas/Heading"), title);
+    GameObject::Find("Player")->name = "Heading";
+    EXPECT_EQ(GameObject::Find("Heading"), title);  // still the first in scene order
+}
+
 TEST_F(Finding, FindWithTagSkipsInactiveObjects) {
     EXPECT_EQ(PathOf(GameObject::FindWithTag("Player")), "Player");
     EXPECT_EQ(GameObject::FindWithTag("Enemy"), nullptr);

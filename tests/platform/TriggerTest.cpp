@@ -441,6 +441,104 @@ TEST_F(Triggers, LayersTheMatrixIgnoresNeverTouch) {
     EXPECT_EQ(Frame(), expected);
 }
 
+// The layer and the trigger flag are plain fields, changed without a word to
+// the contacts: what counts is their value when a side next moves, also for
+// the side that stayed still.
+TEST_F(Triggers, ALayerOrTriggerFlagChangedOnAStillColliderCountsWhenTheOtherNextMoves) {
+    GameObject* still = nullptr;
+    GameObject* mover = nullptr;
+    Collider2D* stillCollider = nullptr;
+    Collider2D* moverCollider = nullptr;
+    Build([&](World& w) {
+        Physics2D::IgnoreLayerCollision(8, 9);
+        still = &Make(w, "Still");
+        still->layer = 8;
+        stillCollider = &AddCollider(*still, Box(2, 2));
+        mover = &Make(w, "Mover", {{0.5f, 0}});
+        mover->layer = 9;
+        moverCollider = &AddCollider(*mover, Circle(0.2f));
+    });
+    EXPECT_EQ(Frame(), Lines{}) << "the matrix keeps them apart";
+
+    still->layer = 0;
+    MoveTo(*mover, {0.4f, 0});
+    EXPECT_EQ(Frame(), Both("Enter", "Mover", "Still"));
+
+    stillCollider->isTrigger = false;
+    moverCollider->isTrigger = false;
+    MoveTo(*mover, {0.3f, 0});
+    EXPECT_EQ(Frame(), Both("Exit", "Mover", "Still")) << "neither side is a trigger now";
+
+    stillCollider->isTrigger = true;
+    MoveTo(*mover, {0.2f, 0});
+    EXPECT_EQ(Frame(), Both("Enter", "Mover", "Still"));
+
+    still->layer = 8;
+    MoveTo(*mover, {0.1f, 0});
+    EXPECT_EQ(Frame(), Both("Exit", "Mover", "Still"));
+}
+
+// One collider with dozens of neighbours, as the big spawn and kill boxes
+// have: shots cross its edge, stop close by, go far (their pairs dropped),
+// switch off and on and come back, many at a time and in every order. It
+// must hear exactly the enters and exits the geometry says.
+TEST_F(Triggers, AColliderWithManyNeighboursKeepsTrackOfThemAsTheyComeAndGo) {
+    enum class Spot { In, Near, Far, Off };
+    constexpr int kShots = 40;
+    std::vector<GameObject*> shots;
+    std::vector<Spot> spots(kShots, Spot::Far);
+    auto place = [&](int i, Spot spot) {
+        const float y = -9.0f + 0.45f * static_cast<float>(i);
+        const float x = spot == Spot::In ? 9.5f : spot == Spot::Near ? 10.3f : 18.0f + static_cast<float>(i % 5);
+        MoveTo(*shots[static_cast<std::size_t>(i)], {x, y});
+    };
+    Build([&](World& w) {
+        AddCollider(Make(w, "Box"), Box(20, 20));
+        for (int i = 0; i < kShots; ++i) {
+            shots.push_back(&Make(w, "Shot" + std::to_string(i)));
+            AddCollider(*shots.back(), Circle(0.1f), false);  // shots never touch each other
+        }
+        for (int i = 0; i < kShots; ++i) place(i, Spot::Far);
+    });
+    EXPECT_EQ(Frame(), Lines{});
+
+    std::uint64_t state = 0x5eed;
+    auto next = [&state](int bound) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((state >> 33) % static_cast<std::uint64_t>(bound));
+    };
+    for (int frame = 0; frame < 120; ++frame) {
+        SCOPED_TRACE(frame);
+        Lines expected;
+        for (int i = 0; i < kShots; ++i) {
+            if (next(3) != 0) continue;  // about a third move each frame
+            const Spot from = spots[static_cast<std::size_t>(i)];
+            const Spot to = static_cast<Spot>(next(4));
+            GameObject& shot = *shots[static_cast<std::size_t>(i)];
+            if (to == Spot::Off) {
+                shot.SetActive(false);
+            } else {
+                place(i, to);
+                if (from == Spot::Off) shot.SetActive(true);
+            }
+            if ((from == Spot::In) != (to == Spot::In)) {
+                const Lines both = Both(to == Spot::In ? "Enter" : "Exit", "Box", shot.name);
+                expected.insert(expected.end(), both.begin(), both.end());
+            }
+            spots[static_cast<std::size_t>(i)] = to;
+        }
+        // A shot switched off is heard by the box alone, and at once.
+        for (int i = 0; i < kShots; ++i) {
+            const std::string exit = "Shot" + std::to_string(i) + ".Exit(Box)";
+            if (spots[static_cast<std::size_t>(i)] == Spot::Off) {
+                expected.erase(std::remove(expected.begin(), expected.end(), exit), expected.end());
+            }
+        }
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(Frame(), expected);
+    }
+}
+
 // ---------------------------------------------------------------- switching off
 
 // B touches A; then something switches B off. `now` is what is heard at
