@@ -39,7 +39,7 @@ public:
     virtual void OnApplicationQuit() {}
 
     GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const { return *transform_; }
+    Transform& transform() const;
 
     // Switches Update and LateUpdate off; routines and delayed calls go on.
     bool enabled() const { return enabled_; }
@@ -78,7 +78,6 @@ private:
     friend class RoutineScheduler;
 
     GameObject* gameObject_ = nullptr;
-    Transform* transform_ = nullptr;  // the object's, kept beside it: Update code asks for it all the time
     const ComponentType* type_ = nullptr;
     std::int32_t firstRoutine_ = -1;  // head of this component's routines in the scheduler
     // Where the component sits in the world's Update, LateUpdate and FixedUpdate lists.

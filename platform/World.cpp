@@ -63,7 +63,6 @@ void World::Attach(GameObject& object, std::unique_ptr<Behaviour> component, con
     Behaviour& added = *component;
     registry_.Register(added);
     added.gameObject_ = &object;
-    added.transform_ = &object.transform_;
     added.type_ = &type;
     object.components_.push_back(std::move(component));
     if (object.isTemplate_) return;  // templates never update
@@ -739,7 +738,6 @@ GameObject& World::CopyTree(const GameObject& original, Transform* parent) {
             std::unique_ptr<Behaviour> cloned = type.clone(*component);
             registry_.Bind(id, *cloned);
             cloned->gameObject_ = &copy;
-            cloned->transform_ = &copy.transform_;
             cloned->type_ = &type;
             copy.components_.push_back(std::move(cloned));
         }
