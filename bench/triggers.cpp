@@ -42,6 +42,7 @@
 #include "platform/PolygonPieces.h"
 #include "platform/Quaternion.h"
 #include "platform/World.h"
+#include "tests/SeededSequence.h"
 
 namespace {
 
@@ -63,17 +64,7 @@ struct Pose {
     platform::Quaternion rotation;
 };
 
-class Lcg {
-public:
-    explicit Lcg(std::uint64_t seed) : state_(seed) {}
-    float Uniform(float lo, float hi) {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return lo + (hi - lo) * static_cast<float>(static_cast<std::uint32_t>(state_ >> 40)) / 16777216.0f;
-    }
-
-private:
-    std::uint64_t state_;
-};
+using Lcg = gwtest::SeededSequence;
 
 // Colliders wander in a square, each with a random walk of its own, about
 // two square units each, so that contacts begin and end every frame.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ContactPairs.h"
+#include "tests/SeededSequence.h"
 
 namespace {
 
@@ -29,17 +30,7 @@ void ExpectSameAs(const ContactPairs& pairs, const Model& model) {
     EXPECT_EQ(listed, model);
 }
 
-class Seeded {
-public:
-    explicit Seeded(std::uint64_t seed) : state_(seed) {}
-    std::uint32_t Below(std::uint32_t bound) {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<std::uint32_t>((state_ >> 33) % bound);
-    }
-
-private:
-    std::uint64_t state_;
-};
+using Seeded = gwtest::SeededSequence;
 
 struct Churn {
     const char* name;

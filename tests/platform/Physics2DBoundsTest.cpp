@@ -10,22 +10,13 @@
 #include <vector>
 
 #include "platform/Physics2DBounds.h"
+#include "tests/SeededSequence.h"
 
 namespace {
 
 using platform::ShapeBounds;
 
-class Seeded {
-public:
-    explicit Seeded(std::uint64_t seed) : state_(seed) {}
-    float Uniform(float lo, float hi) {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return lo + (hi - lo) * static_cast<float>(static_cast<std::uint32_t>(state_ >> 40)) / 16777216.0f;
-    }
-
-private:
-    std::uint64_t state_;
-};
+using Seeded = gwtest::SeededSequence;
 
 // Bit for bit: the tree's fattened boxes and so the candidate order hang on it.
 void ExpectSameBits(const b2AABB& ours, const b2AABB& library) {

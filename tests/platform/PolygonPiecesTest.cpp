@@ -11,6 +11,7 @@
 
 #include "platform/PolygonPieces.h"
 #include "platform/Vector2.h"
+#include "tests/SeededSequence.h"
 
 namespace {
 
@@ -206,11 +207,8 @@ TEST(PolygonPieces, OutlinesOfEverySizeGivePiecesBox2DTakes) {
     ExpectBox2DTakesEveryPiece(foundPieces);
 
     // And outlines of random corners, star-shaped or tangled, from 0.1 mm to 1 km.
-    std::uint64_t state = 12345;
-    auto uniform = [&state] {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<float>(static_cast<std::uint32_t>(state >> 40)) / 16777216.0f;
-    };
+    gwtest::SeededSequence random(12345);
+    auto uniform = [&random] { return random.Uniform(0.0f, 1.0f); };
     for (int round = 0; round < 3000; ++round) {
         const int corners = 3 + round % 14;
         const float size = std::pow(10.0f, -4.0f + 7.0f * uniform());

@@ -39,6 +39,7 @@
 #include "platform/Transform.h"
 #include "platform/World.h"
 #include "tests/ParamNames.h"
+#include "tests/SeededSequence.h"
 
 namespace {
 
@@ -502,11 +503,8 @@ TEST_F(Triggers, AColliderWithManyNeighboursKeepsTrackOfThemAsTheyComeAndGo) {
     });
     EXPECT_EQ(Frame(), Lines{});
 
-    std::uint64_t state = 0x5eed;
-    auto next = [&state](int bound) {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<int>((state >> 33) % static_cast<std::uint64_t>(bound));
-    };
+    gwtest::SeededSequence random(0x5eed);
+    auto next = [&random](int bound) { return static_cast<int>(random.Below(static_cast<std::uint32_t>(bound))); };
     for (int frame = 0; frame < 120; ++frame) {
         SCOPED_TRACE(frame);
         Lines expected;
@@ -937,18 +935,7 @@ TEST_F(Triggers, CollidersAddedFromACallbackWhileContactsEndDoNotDisturbTheExits
 // ---------------------------------------------------------------- against Box2D's world
 
 // A tiny deterministic source, so the motion is the same on every standard library.
-class Lcg {
-public:
-    explicit Lcg(std::uint64_t seed) : state_(seed) {}
-    float Uniform(float lo, float hi) {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        const auto bits = static_cast<std::uint32_t>(state_ >> 40);  // 24 bits
-        return lo + (hi - lo) * static_cast<float>(bits) / 16777216.0f;
-    }
-
-private:
-    std::uint64_t state_;
-};
+using Lcg = gwtest::SeededSequence;
 
 struct Mover {
     Shape shape;
