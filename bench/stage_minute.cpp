@@ -26,6 +26,12 @@
 //   positions kept per collider, cheaper copies: stage 17-30 us mean, 52-72 us
 //   p99 (up to 59,000 frames per second); boss fight 52-82 us mean, 118-159 us
 //   p99, 0.005 allocations per steady frame (one-off events only).
+//   poses composed from the parent's kept pose, renderer bounds kept in the
+//   visibility list, idle clips and silent sources passed over, a compact
+//   look at still colliders: in alternating runs with the line before (same
+//   minutes, which gave 19-27 us mean, 58-77 us p99, up to 53,000 frames per
+//   second), stage 15-21 us mean, 50-70 us p99 (up to 66,000 frames per
+//   second); boss fight 60-70 us mean, 129-159 us p99 (131-165 before).
 // The target is 120,000 simulated frames per second for the stage minute
 // (2000x real time) and a boss-fight p99 under 0.17 ms with no allocation
 // once steady.
