@@ -3,7 +3,6 @@
 #include <box2d/b2_collision.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +15,7 @@
 #include "platform/PolygonPieces.h"
 #include "platform/Transform.h"
 
+
 namespace platform {
 
 namespace {
@@ -26,6 +26,25 @@ const b2Shape& AsShape(const std::variant<b2CircleShape, b2PolygonShape, b2EdgeS
 
 b2AABB Bounds(const std::variant<b2CircleShape, b2PolygonShape, b2EdgeShape>& shape, const b2Transform& xf) {
     return std::visit([&xf](const auto& s) { return ShapeBounds(s, xf); }, shape);
+}
+
+bool Contains(const b2AABB& outer, const b2AABB& inner) {
+    return outer.lowerBound.x <= inner.lowerBound.x && outer.lowerBound.y <= inner.lowerBound.y &&
+           inner.upperBound.x <= outer.upperBound.x && inner.upperBound.y <= outer.upperBound.y;
+}
+
+// The box a proxy is placed with, before the tree's own fattening. A big
+// collider gets room in proportion to its size: the boxes that ride the
+// camera would otherwise leave their fattened box every few frames, and each
+// time the tree is asked about most of what it holds.
+b2AABB Widened(const b2AABB& box) {
+    const float extent = std::max(box.upperBound.x - box.lowerBound.x, box.upperBound.y - box.lowerBound.y);
+    const float margin = extent * 0.125f;
+    if (!(margin > b2_aabbExtension)) return box;
+    b2AABB wide;
+    wide.lowerBound = box.lowerBound - b2Vec2(margin, margin);
+    wide.upperBound = box.upperBound + b2Vec2(margin, margin);
+    return wide;
 }
 
 bool AabbOverlap(const b2AABB& a, const b2AABB& b) {
@@ -54,8 +73,7 @@ Physics2DWorld::Physics2DWorld(const LayerTable& layers) : layers_(layers) {
     moved_.reserve(256);
     queries_.reserve(256);
     departed_.reserve(64);
-    toCheck_.reserve(1024);
-    neighbours_.reserve(1024);
+    neighbours_.reserve(4096);
 }
 
 Physics2DWorld::~Physics2DWorld() = default;
@@ -71,9 +89,10 @@ void Physics2DWorld::Register(Collider2D& collider) {
         } else {
             index = static_cast<std::uint32_t>(bodies_.size());
             // Room for its neighbours: a shot in a stream of shots, or a boss part
-            // under the plane's fire, may count a hundred, and a growing list
-            // would allocate in a frame that makes nothing.
-            bodies_.emplace_back().near.reserve(128);
+            // under the plane's fire, may count a hundred, a box riding the
+            // camera with its wide margin more, and a growing list would
+            // allocate in a frame that makes nothing.
+            bodies_.emplace_back().near.reserve(256);
             watch_.emplace_back();
             reach_.emplace_back();
         }
@@ -175,10 +194,8 @@ bool Physics2DWorld::Sync(std::uint32_t index, std::uint32_t geometryVersion) {
     body.xf.Set(b2Vec2(position.x, position.y), angle);
     Reach& reach = reach_[index];
     if (rebuild) {
-        if (body.active) DestroyProxy(index);
         Rebuild(index);
-        if (body.active) CreateProxy(index);
-    } else if (body.childCount > 0) {
+    } else {
         for (std::size_t c = 0; c < body.childCount; ++c) {
             Child& child = body.children[c];
             child.aabb = Bounds(child.shape, body.xf);
@@ -188,15 +205,30 @@ bool Physics2DWorld::Sync(std::uint32_t index, std::uint32_t geometryVersion) {
                 reach.box.Combine(child.aabb);
             }
         }
-        // False while the box stays inside its fattened one in the tree: the
-        // neighbours are the same.
-        if (reach.proxy >= 0) {
-            if (tree_.MoveProxy(reach.proxy, reach.box, displacement)) body.query = true;
-            reach.fat = tree_.GetFatAABB(reach.proxy);
-        }
     }
+    if (body.active) Refit(index, displacement);
     reach.moved = true;
     return true;
+}
+
+// Keeps the proxy in step with the collider's box. A box still inside its
+// fattened one leaves the tree and the neighbours as they are; a collider
+// whose shape changed keeps its proxy and its pairs as well (an animated
+// scale changes it every frame).
+void Physics2DWorld::Refit(std::uint32_t index, b2Vec2 displacement) {
+    Reach& reach = reach_[index];
+    if (bodies_[index].childCount == 0) {
+        DestroyProxy(index);
+        return;
+    }
+    if (reach.proxy < 0) {
+        CreateProxy(index);
+        return;
+    }
+    if (Contains(reach.fat, reach.box)) return;
+    tree_.MoveProxy(reach.proxy, Widened(reach.box), displacement);
+    reach.fat = tree_.GetFatAABB(reach.proxy);
+    bodies_[index].query = true;
 }
 
 void Physics2DWorld::Rebuild(std::uint32_t index) {
@@ -277,7 +309,7 @@ void Physics2DWorld::CreateProxy(std::uint32_t index) {
     Body& body = bodies_[index];
     Reach& reach = reach_[index];
     if (body.childCount == 0 || reach.proxy >= 0) return;
-    reach.proxy = tree_.CreateProxy(reach.box, reinterpret_cast<void*>(std::uintptr_t{index}));
+    reach.proxy = tree_.CreateProxy(Widened(reach.box), reinterpret_cast<void*>(std::uintptr_t{index}));
     reach.fat = tree_.GetFatAABB(reach.proxy);
     body.query = true;
 }
@@ -393,45 +425,46 @@ void Physics2DWorld::RemoveNeighboursAt(std::size_t position) {
     bodies_[shifted.b].near[shifted.atB] = at;
 }
 
-// The positions in neighbours_ of every pair with a side that moved or lost
-// its proxy, highest first: the order a walk down the whole list would meet
-// them in, so dropping a pair (the last one takes its place) never skips one.
-// A pair with both sides moving is listed by both; one mark per position
-// keeps it once, and reading the marks from the top gives the order without
-// a sort.
-bool Physics2DWorld::CollectPairsToCheck() {
-    toCheck_.clear();
-    // When the moved colliders list about as many pairs as there are, most
-    // pairs have a side that moved: the plain walk down the whole list is
-    // cheaper than marking them.
-    std::size_t listed = 0;
-    for (const std::uint32_t index : moved_) listed += bodies_[index].near.size();
-    for (const std::uint32_t index : departed_) listed += bodies_[index].near.size();
-    if (listed >= neighbours_.size()) {
-        for (const std::uint32_t index : departed_) bodies_[index].departed = false;
-        departed_.clear();
-        return true;
+// Looks at one neighbour pair again: drops it when the fattened boxes came
+// apart and notes a contact that began or ended.
+void Physics2DWorld::CheckPair(std::size_t position) {
+    const Neighbours pair = neighbours_[position];
+    Reach& a = reach_[pair.a];
+    Reach& b = reach_[pair.b];
+    // A side without a proxy left (its contacts ended then) or lost its shape.
+    const bool gone = a.proxy < 0 || b.proxy < 0;
+    if (!gone && !a.moved && !b.moved) return;
+    const bool near = !gone && AabbOverlap(a.fat, b.fat);
+    if (!near) RemoveNeighboursAt(position);
+    // The whole boxes first: apart, no two children can touch. The shapes
+    // before the layers and trigger flags, which sit in other objects.
+    const bool touching = near && AabbOverlap(a.box, b.box) && Overlap(bodies_[pair.a], bodies_[pair.b]) &&
+                          MayTouch(pair.a, pair.b);
+    const bool wasTouching = (a.touching > 0 && b.touching > 0) && pairs_.Contains(pair.a, pair.b);
+    if (touching == wasTouching) return;
+    if (touching) {
+        enters_.push_back({pair.a, pair.b, bodies_[pair.a].colliderId, bodies_[pair.b].colliderId, true});
+    } else {
+        pairs_.Remove(pair.a, pair.b);
+        --a.touching;
+        --b.touching;
+        events_.push_back({pair.a, pair.b, bodies_[pair.a].colliderId, bodies_[pair.b].colliderId, false});
     }
-    const std::size_t words = (neighbours_.size() + 63) / 64;
-    if (marks_.size() < words) marks_.resize(words, 0);
-    auto collect = [this](std::uint32_t index) {
-        for (const std::uint32_t position : bodies_[index].near) marks_[position >> 6] |= std::uint64_t{1} << (position & 63);
-    };
-    for (const std::uint32_t index : moved_) collect(index);
-    for (const std::uint32_t index : departed_) {
-        bodies_[index].departed = false;
-        collect(index);
+}
+
+// Every pair the collider lists, but those already looked at from their
+// other side this update. From the end of the list: a dropped pair's place
+// in it is taken by its last entry, one already looked at.
+void Physics2DWorld::CheckPairsOf(std::uint32_t index) {
+    if (reach_[index].checked) return;
+    reach_[index].checked = true;
+    const std::vector<std::uint32_t>& near = bodies_[index].near;
+    for (std::size_t k = near.size(); k-- > 0;) {
+        const std::uint32_t position = near[k];
+        const Neighbours& pair = neighbours_[position];
+        if (reach_[pair.a == index ? pair.b : pair.a].checked) continue;
+        CheckPair(position);
     }
-    departed_.clear();
-    for (std::size_t w = words; w-- > 0;) {
-        for (std::uint64_t word = marks_[w]; word != 0;) {
-            const int bit = 63 - std::countl_zero(word);
-            toCheck_.push_back(static_cast<std::uint32_t>(w * 64 + static_cast<std::size_t>(bit)));
-            word &= ~(std::uint64_t{1} << bit);
-        }
-        marks_[w] = 0;
-    }
-    return false;
 }
 
 void Physics2DWorld::UpdateContacts() {
@@ -457,37 +490,25 @@ void Physics2DWorld::UpdateContacts() {
     if (moved_.empty()) return;
     // New neighbours, from every collider whose fattened box changed.
     for (const std::uint32_t index : queries_) FindNeighbours(index);
-    // Every pair with a side that moved is looked at again; ends go out
-    // before enters, so a side hears what it left before what it reached,
-    // each in the order of join serials.
-    // Dropping a pair moves the last one into its place: one already looked
-    // at, as the walk goes from the end.
-    const bool walkAll = CollectPairsToCheck();
-    const std::size_t count = walkAll ? neighbours_.size() : toCheck_.size();
-    for (std::size_t k = 0; k < count; ++k) {
-        const std::size_t p = walkAll ? count - 1 - k : toCheck_[k];
-        const Neighbours pair = neighbours_[p];
-        Reach& a = reach_[pair.a];
-        Reach& b = reach_[pair.b];
-        // A side without a proxy left (its contacts ended then) or lost its shape.
-        const bool gone = a.proxy < 0 || b.proxy < 0;
-        if (!gone && !a.moved && !b.moved) continue;
-        const bool near = !gone && AabbOverlap(a.fat, b.fat);
-        if (!near) RemoveNeighboursAt(p);
-        // The whole boxes first: apart, no two children can touch.
-        const bool touching = near && AabbOverlap(a.box, b.box) && MayTouch(pair.a, pair.b) &&
-                              Overlap(bodies_[pair.a], bodies_[pair.b]);
-        const bool wasTouching = (a.touching > 0 && b.touching > 0) && pairs_.Contains(pair.a, pair.b);
-        if (touching == wasTouching) continue;
-        if (touching) {
-            enters_.push_back({pair.a, pair.b, bodies_[pair.a].colliderId, bodies_[pair.b].colliderId, true});
-        } else {
-            pairs_.Remove(pair.a, pair.b);
-            --a.touching;
-            --b.touching;
-            events_.push_back({pair.a, pair.b, bodies_[pair.a].colliderId, bodies_[pair.b].colliderId, false});
-        }
+    // Every pair with a side that moved or lost its proxy is looked at
+    // again; ends go out before enters, so a side hears what it left before
+    // what it reached, each in the order of join serials.
+    std::size_t listed = 0;
+    for (const std::uint32_t index : moved_) listed += bodies_[index].near.size();
+    for (const std::uint32_t index : departed_) listed += bodies_[index].near.size();
+    if (listed >= neighbours_.size()) {
+        // Most pairs have a side that moved: the plain walk down the whole
+        // list is cheaper. From the end, as dropping a pair moves the last
+        // one into its place.
+        for (std::size_t p = neighbours_.size(); p-- > 0;) CheckPair(p);
+    } else {
+        for (const std::uint32_t index : moved_) CheckPairsOf(index);
+        for (const std::uint32_t index : departed_) CheckPairsOf(index);
+        for (const std::uint32_t index : moved_) reach_[index].checked = false;
+        for (const std::uint32_t index : departed_) reach_[index].checked = false;
     }
+    for (const std::uint32_t index : departed_) bodies_[index].departed = false;
+    departed_.clear();
     SortByJoin(events_, 0);
     SortByJoin(enters_, 0);
     events_.insert(events_.end(), enters_.begin(), enters_.end());

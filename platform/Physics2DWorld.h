@@ -25,9 +25,9 @@ class Transform;
 // The 2D trigger contacts of the scene. Box2D's dynamic tree finds candidate
 // pairs and its shapes test them; which pairs touch, and the enter and exit
 // calls, are ours. Each collider is one proxy in the tree, its box fattened
-// the way Box2D does; the pairs whose fattened boxes overlap are kept from
-// frame to frame, and the tree is asked again only about a collider whose box
-// had to be moved in it. A collider whose transform reports no change of pose
+// the way Box2D does (a big one by a share of its size besides); the pairs
+// whose fattened boxes overlap are kept from frame to frame, and the tree is
+// asked again only about a collider whose box had to be moved in it. A collider whose transform reports no change of pose
 // is not looked at again, and only the pairs with a side that moved are
 // tested again (each collider lists its pairs), so a mostly still scene costs
 // little however many neighbours the still colliders have.
@@ -103,6 +103,7 @@ private:
         std::int32_t proxy = -1;  // none while inactive or without a shape
         int touching = 0;
         bool moved = false;
+        bool checked = false;  // its pairs were looked at in this update
     };
     // Two colliders whose fattened boxes overlap, a < b, and where each lists
     // the pair in its `near`.
@@ -123,6 +124,7 @@ private:
     // `geometryVersion` is the collider's, read by the caller.
     bool Sync(std::uint32_t index, std::uint32_t geometryVersion);
     void Rebuild(std::uint32_t index);
+    void Refit(std::uint32_t index, b2Vec2 displacement);
     void CreateProxy(std::uint32_t index);
     void DestroyProxy(std::uint32_t index);
     bool MayTouch(std::uint32_t a, std::uint32_t b) const;
@@ -131,7 +133,8 @@ private:
     void Consider(std::uint32_t index, std::uint32_t other);
     void AddNeighbours(std::uint32_t a, std::uint32_t b);
     void RemoveNeighboursAt(std::size_t position);
-    bool CollectPairsToCheck();  // true: walk every pair instead
+    void CheckPair(std::size_t position);
+    void CheckPairsOf(std::uint32_t index);
     void Dispatch();
     void Deliver(GameObject& receiver, Collider2D& other, bool enter) const;
     void EndContactsOf(std::uint32_t index);
@@ -155,8 +158,6 @@ private:
     std::vector<std::uint32_t> moved_;
     std::vector<std::uint32_t> queries_;
     std::vector<std::uint32_t> departed_;  // bodies whose proxy went: their pairs are dropped
-    std::vector<std::uint32_t> toCheck_;   // positions in neighbours_ with a side that moved or went
-    std::vector<std::uint64_t> marks_;     // one bit per position in neighbours_, all clear between updates
     std::vector<std::uint32_t> seen_;      // per body: equal to seenMark_ when a neighbour of the one asking the tree
     std::uint32_t seenMark_ = 0;
     bool dispatching_ = false;

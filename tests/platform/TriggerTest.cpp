@@ -367,6 +367,85 @@ TEST_F(Triggers, APolygonScaledUpFromNothingTouchesOnceItReaches) {
     EXPECT_EQ(heard, Both("Enter", "Ball", "Cup"));
 }
 
+// The calls that take `hub`'s contacts with "<prefix>0" .. "<prefix><count - 1>"
+// from `touching` to those `reaches` names, sorted as Take() gives them;
+// `touching` becomes the new set.
+Lines ContactChanges(std::set<int>& touching, int count, const std::string& hub, const std::string& prefix,
+                     const std::function<bool(int)>& reaches) {
+    Lines changes;
+    for (int i = 0; i < count; ++i) {
+        const bool now = reaches(i);
+        if (now == touching.contains(i)) continue;
+        const Lines both = Both(now ? "Enter" : "Exit", hub, prefix + std::to_string(i));
+        changes.insert(changes.end(), both.begin(), both.end());
+        if (now) {
+            touching.insert(i);
+        } else {
+            touching.erase(i);
+        }
+    }
+    std::sort(changes.begin(), changes.end());
+    return changes;
+}
+
+// A collider scaled anew every frame, as an animated pulse does, while others
+// sit at fixed distances: it keeps touching what it still reaches, finds what
+// it grows onto, leaves what it shrinks from, and vanishing at scale 0 ends
+// every contact until it grows back.
+TEST_F(Triggers, AColliderScaledEveryFrameTouchesWhatItReachesAtEachSize) {
+    constexpr int kOthers = 6;
+    GameObject* pulse = nullptr;
+    Build([&](World& w) {
+        pulse = &Make(w, "Pulse", {.scale = {0.1f, 0.1f}});
+        AddCollider(*pulse, Circle(0.5f));
+        for (int i = 0; i < kOthers; ++i) {
+            AddCollider(Make(w, "O" + std::to_string(i), {{0.4f * static_cast<float>(i + 1), 0}}), Circle(0.1f));
+        }
+    });
+    EXPECT_EQ(Frame(), Lines{});
+    // Other i is reached from a scale of 0.8 i + 0.6: no size here lies near one.
+    const std::vector<float> scales{0.5f, 0.9f, 1.3f, 1.7f, 2.5f, 4.9f, 4.7f, 3.7f, 0.0f, 0.1f, 5.5f, 2.9f, 0.9f, 0.0f, 3.1f};
+    std::set<int> touching;
+    for (std::size_t f = 0; f < scales.size(); ++f) {
+        SCOPED_TRACE(scales[f]);
+        pulse->transform().SetLocalScale({scales[f], scales[f], 1});
+        const Lines expected = ContactChanges(touching, kOthers, "Pulse", "O", [&](int i) {
+            return scales[f] > 0.8f * static_cast<float>(i) + 0.6f;
+        });
+        EXPECT_EQ(Frame(), expected);
+    }
+}
+
+// A box as big as the view riding along in small steps, as the spawn and
+// kill boxes ride the camera, over a row of small colliders and back: it
+// meets and leaves each one on the frame the geometry says, though it is
+// moved in the tree only now and then.
+TEST_F(Triggers, ABigBoxRidingAlongMeetsAndLeavesEachColliderOnTime) {
+    constexpr int kRow = 21;
+    GameObject* box = nullptr;
+    Build([&](World& w) {
+        box = &Make(w, "Box", {{-60.125f, 0}});
+        AddCollider(*box, Box(40, 20));
+        for (int i = 0; i < kRow; ++i) {
+            AddCollider(Make(w, "R" + std::to_string(i), {{3.0f * static_cast<float>(i - kRow / 2), 0}}), Circle(0.1f));
+        }
+    });
+    EXPECT_EQ(Frame(), Lines{});
+    // Steps of a quarter: the box's edges never come within 0.025 of touching exactly.
+    std::set<int> touching;
+    float x = -60.125f;
+    for (int f = 0; f < 960; ++f) {
+        SCOPED_TRACE(f);
+        x += f < 480 ? 0.25f : -0.25f;
+        MoveTo(*box, {x, 0});
+        const Lines expected = ContactChanges(touching, kRow, "Box", "R", [&](int i) {
+            return std::fabs(x - 3.0f * static_cast<float>(i - kRow / 2)) < 20.1f;
+        });
+        ASSERT_EQ(Frame(), expected);
+    }
+    EXPECT_TRUE(touching.empty());
+}
+
 // ---------------------------------------------------------------- who touches
 
 struct TriggerFlags {
