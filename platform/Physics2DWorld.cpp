@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
@@ -93,6 +95,7 @@ void Physics2DWorld::Register(Collider2D& collider) {
     watch.transform = &body.object->transform();
     CreateProxy(index);
     body.active = true;
+    body.joined = ++joins_;
     ++active_;
     reach.moved = true;  // a newcomer is tested against everything it overlaps
     watch.fresh = true;
@@ -129,6 +132,7 @@ void Physics2DWorld::EndContactsOf(std::uint32_t index) {
     // The exits wait in the event list: a callback may register colliders (and
     // move `bodies_`) or end more contacts, and a side still hearing its enter
     // of this pair must hear the exit after it, not before.
+    const std::size_t first = events_.size();
     for (std::size_t p = pairs_.size(); p-- > 0;) {
         const ContactPairs::Pair pair = pairs_.pairs()[p];
         if (pair.a != index && pair.b != index) continue;
@@ -137,6 +141,7 @@ void Physics2DWorld::EndContactsOf(std::uint32_t index) {
         --reach_[pair.b].touching;
         events_.push_back({pair.a, pair.b, bodies_[pair.a].colliderId, bodies_[pair.b].colliderId, false});
     }
+    SortByJoin(events_, first);
     if (!dispatching_) Dispatch();
 }
 
@@ -390,9 +395,10 @@ void Physics2DWorld::RemoveNeighboursAt(std::size_t position) {
 
 // The positions in neighbours_ of every pair with a side that moved or lost
 // its proxy, highest first: the order a walk down the whole list would meet
-// them in, so the calls come out in the same order as from that walk. A pair
-// with both sides moving is listed by both; one mark per position keeps it
-// once, and reading the marks from the top gives the order without a sort.
+// them in, so dropping a pair (the last one takes its place) never skips one.
+// A pair with both sides moving is listed by both; one mark per position
+// keeps it once, and reading the marks from the top gives the order without
+// a sort.
 bool Physics2DWorld::CollectPairsToCheck() {
     toCheck_.clear();
     // When the moved colliders list about as many pairs as there are, most
@@ -452,7 +458,8 @@ void Physics2DWorld::UpdateContacts() {
     // New neighbours, from every collider whose fattened box changed.
     for (const std::uint32_t index : queries_) FindNeighbours(index);
     // Every pair with a side that moved is looked at again; ends go out
-    // before enters, so a side hears what it left before what it reached.
+    // before enters, so a side hears what it left before what it reached,
+    // each in the order of join serials.
     // Dropping a pair moves the last one into its place: one already looked
     // at, as the walk goes from the end.
     const bool walkAll = CollectPairsToCheck();
@@ -481,10 +488,26 @@ void Physics2DWorld::UpdateContacts() {
             events_.push_back({pair.a, pair.b, bodies_[pair.a].colliderId, bodies_[pair.b].colliderId, false});
         }
     }
+    SortByJoin(events_, 0);
+    SortByJoin(enters_, 0);
     events_.insert(events_.end(), enters_.begin(), enters_.end());
     enters_.clear();
     for (const std::uint32_t index : moved_) reach_[index].moved = false;
     Dispatch();
+}
+
+// The pair whose earlier-joined side joined first goes first, ties broken by
+// the later side: an order the tree's layout has no say in. Serials are
+// unique, so no two pairs compare equal.
+void Physics2DWorld::SortByJoin(std::vector<Event>& events, std::size_t first) const {
+    if (events.size() - first < 2) return;
+    const auto key = [this](const Event& event) {
+        const std::uint64_t a = bodies_[event.a].joined;
+        const std::uint64_t b = bodies_[event.b].joined;
+        return std::pair{std::min(a, b), std::max(a, b)};
+    };
+    std::sort(events.begin() + static_cast<std::ptrdiff_t>(first), events.end(),
+              [&key](const Event& x, const Event& y) { return key(x) < key(y); });
 }
 
 void Physics2DWorld::Dispatch() {

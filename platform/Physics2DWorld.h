@@ -78,6 +78,9 @@ private:
         Vector3 scale{};
         // Where this collider's neighbour pairs sit in neighbours_, in no order.
         std::vector<std::uint32_t> near;
+        // When it last joined the contacts, from joins_: the calls of one
+        // update go out in the order of their pairs' join serials.
+        std::uint64_t joined = 0;
         bool active = false;
         bool query = false;  // its proxy was placed anew: ask the tree what it overlaps
         bool departed = false;  // lost its proxy since the last update: listed in departed_
@@ -132,6 +135,8 @@ private:
     void Dispatch();
     void Deliver(GameObject& receiver, Collider2D& other, bool enter) const;
     void EndContactsOf(std::uint32_t index);
+    // Puts the events from `first` on into the order of their pairs' join serials.
+    void SortByJoin(std::vector<Event>& events, std::size_t first) const;
 
     const LayerTable& layers_;
     b2DynamicTree tree_;
@@ -140,6 +145,7 @@ private:
     std::vector<Reach> reach_;  // per slot, beside bodies_
     std::vector<std::uint32_t> free_;
     std::size_t active_ = 0;
+    std::uint64_t joins_ = 0;  // the last join serial handed out
     ContactPairs pairs_;       // touching
     // Pairs whose fattened boxes overlap, a < b; may hold pairs with a side
     // gone, dropped lazily. Each side lists where its pairs sit here.

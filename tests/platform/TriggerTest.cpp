@@ -932,6 +932,86 @@ TEST_F(Triggers, CollidersAddedFromACallbackWhileContactsEndDoNotDisturbTheExits
     EXPECT_EQ(Frame(), Lines{}) << "the sparks lie far away";
 }
 
+// ---------------------------------------------------------------- order of the calls
+
+// The contact changes of a call sequence, one entry per pair: "Exit A-B" for
+// the calls of both sides of one exit (names in sorted order). Which side of a
+// pair hears first is not part of the contract; the order of the pairs is.
+Lines PairsInCallOrder(const Lines& calls) {
+    Lines pairs;
+    for (const std::string& call : calls) {
+        const std::size_t dot = call.find('.');
+        const std::size_t open = call.find('(');
+        std::string a = call.substr(0, dot);
+        std::string b = call.substr(open + 1, call.size() - open - 2);
+        if (b < a) std::swap(a, b);
+        const std::string pair = call.substr(dot + 1, open - dot - 1) + " " + a + "-" + b;
+        if (pairs.empty() || pairs.back() != pair) pairs.push_back(pair);
+    }
+    return pairs;
+}
+
+// The calls of one update go out exits first, then enters, each by when the
+// pair's colliders last joined (the earlier-joined side's join first, then the
+// other's), whatever slots they sit in and wherever the tree keeps them: here
+// colliders take the slots of destroyed ones and rejoin after being switched
+// off, so slot, tree and join orders all differ. Exits that a callback causes
+// follow the calls already due, and a collider switched off sends its exits at
+// once in the same order.
+TEST_F(Triggers, CallsGoOutInTheOrderTheirCollidersJoined) {
+    std::map<std::string, GameObject*> at;
+    const auto make = [&](World& w, const std::string& name, Vector2 position, const Shape& shape) {
+        GameObject& object = Make(w, name, {position});
+        AddCollider(object, shape);
+        at[name] = &object;
+    };
+    Build([&](World& w) {
+        make(w, "H1", {0, 0}, Box(3, 3));
+        make(w, "H2", {10, 0}, Box(3, 3));
+        int far = 0;
+        for (const char* name : {"P", "Q", "R", "S"}) make(w, name, {50.0f + 2.0f * static_cast<float>(far++), 50}, Circle(0.2f));
+    });
+    EXPECT_EQ(Frame(), Lines{});
+    Destroy(*at["Q"]);
+    Destroy(*at["S"]);
+    EXPECT_EQ(Frame(), Lines{});
+    make(h.world(), "U", {60, 50}, Circle(0.2f));  // into a freed slot
+    make(h.world(), "T", {62, 50}, Circle(0.2f));  // into the other
+    EXPECT_EQ(Frame(), Lines{});
+    for (const char* name : {"P", "H1"}) {  // they join again, last
+        at[name]->SetActive(false);
+        at[name]->SetActive(true);
+    }
+    // Joined now in the order H2, R, U, T, P, H1.
+    EXPECT_EQ(Frame(), Lines{});
+
+    const std::vector<std::pair<const char*, Vector2>> spread{{"P", {-1, 0}}, {"T", {-0.4f, 0}}, {"R", {0.4f, 0}},
+                                                              {"U", {1, 0}}};
+    for (const auto& [name, position] : spread) MoveTo(*at[name], position);
+    h.RunFrames(1);
+    Lines entered = PairsInCallOrder(std::exchange(log, {}));
+    std::sort(entered.begin(), entered.end());
+    EXPECT_EQ(entered, (Lines{"Enter H1-P", "Enter H1-R", "Enter H1-T", "Enter H1-U"}));
+
+    // All four leave H1 for one spot in H2, where they touch each other too.
+    // U ends R when it meets T.
+    at["U"]->GetComponent<TriggerProbe>()->hook = [&](TriggerProbe&, bool enter, Collider2D& other) {
+        if (enter && other.gameObject().name == "T") at["R"]->SetActive(false);
+    };
+    const std::vector<std::pair<const char*, Vector2>> cluster{{"P", {10, 0}}, {"T", {10.05f, 0}}, {"R", {10, 0.05f}},
+                                                               {"U", {10.05f, 0.05f}}};
+    for (const auto& [name, position] : cluster) MoveTo(*at[name], position);
+    h.RunFrames(1);
+    EXPECT_EQ(PairsInCallOrder(std::exchange(log, {})),
+              (Lines{"Exit H1-R", "Exit H1-U", "Exit H1-T", "Exit H1-P",                                 //
+                     "Enter H2-R", "Enter H2-U", "Enter H2-T", "Enter H2-P",                             //
+                     "Enter R-U", "Enter R-T", "Enter P-R", "Enter T-U", "Enter P-U", "Enter P-T",       //
+                     "Exit H2-R", "Exit R-U", "Exit R-T", "Exit P-R"}));
+
+    at["U"]->SetActive(false);
+    EXPECT_EQ(PairsInCallOrder(std::exchange(log, {})), (Lines{"Exit H2-U", "Exit T-U", "Exit P-U"}));
+}
+
 // ---------------------------------------------------------------- against Box2D's world
 
 // A tiny deterministic source, so the motion is the same on every standard library.
