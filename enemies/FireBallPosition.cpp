@@ -1,5 +1,6 @@
 #include "enemies/FireBallPosition.h"
 
+#include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Transform.h"
 #include "platform/Vector3.h"

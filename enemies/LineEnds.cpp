@@ -1,5 +1,6 @@
 #include "enemies/LineEnds.h"
 
+#include "platform/GameObject.h"
 #include "platform/LineRenderer.h"
 #include "platform/Transform.h"
 

@@ -22,6 +22,7 @@ Animator::Animator(const Animator& other)
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
     current_ = -1;
+    clip_ = nullptr;
     ++serial_;
     // The default state starts on the next step or enable, once the object's
     // children (which its clips may drive) are all there.
@@ -88,31 +89,32 @@ void Animator::Play(Name state, int layer, float normalizedTime) {
 
 void Animator::Enter(std::int32_t state, float normalizedTime, bool hold) {
     const AnimatorController::State& entered = controller_->states()[static_cast<std::size_t>(state)];
-    const float length = entered.clip ? entered.clip->length() : 0.0f;
+    clip_ = entered.clip.get();
+    clipLength_ = clip_ != nullptr ? clip_->length() : 0.0f;
+    stateSpeed_ = entered.speed;
+    loop_ = entered.loop;
     current_ = state;
     transitionsSettled_ = false;
-    elapsed_ = length > 0.0f ? normalizedTime * length : normalizedTime;
+    elapsed_ = clipLength_ > 0.0f ? normalizedTime * clipLength_ : normalizedTime;
     time_ = elapsed_;
     fromInclusive_ = true;
     ++serial_;
     AnimationSystem* system = AnimationSystem::Current();
     heldPass_ = hold && system != nullptr ? system->pass() : 0;
-    if (entered.clip) playback_.Bind(gameObject(), *entered.clip);
+    if (clip_ != nullptr) playback_.Bind(gameObject(), *clip_);
+    callsOut_ = clip_ != nullptr && playback_.mayCallOut();
 }
 
 float Animator::NormalizedTime() const {
-    if (!controller_ || current_ < 0) return 0.0f;
-    const AnimatorController::State& state = controller_->states()[static_cast<std::size_t>(current_)];
-    const float length = state.clip ? state.clip->length() : 0.0f;
+    if (current_ < 0) return 0.0f;
     // A state without a clip counts as one second long.
-    return length > 0.0f ? elapsed_ / length : elapsed_;
+    return clipLength_ > 0.0f ? elapsed_ / clipLength_ : elapsed_;
 }
 
-bool Animator::TakeTransition(const AnimatorController& controller) {
+bool Animator::TakeTransition() {
     constexpr float kNoExitTimeAhead = std::numeric_limits<float>::infinity();
-    if (transitionsSettled_ && rescanAt_ == kNoExitTimeAhead) return false;
     const float normalized = NormalizedTime();
-    if (transitionsSettled_ && normalized < rescanAt_) return false;
+    const AnimatorController& controller = *controller_;
     float exitTimeAhead = kNoExitTimeAhead;
     for (const bool fromAny : {true, false}) {
         for (const AnimatorController::Link& link : controller.links()) {
@@ -140,22 +142,28 @@ bool Animator::TakeTransition(const AnimatorController& controller) {
 }
 
 void Animator::Advance(float deltaTime, std::uint64_t pass) {
-    if (!controller_) return;
-    // A handler may hand this animator another controller: this frame finishes on the one it began with.
-    const std::shared_ptr<const AnimatorController> controller = controller_;
     if (current_ < 0) {
-        if (controller->defaultState() < 0) return;
-        Enter(controller->defaultState(), 0.0f, false);
+        if (!controller_ || controller_->defaultState() < 0) return;
+        Enter(controller_->defaultState(), 0.0f, false);
     }
     if (heldPass_ == pass) return;
-    TakeTransition(*controller);
-    const AnimatorController::State& state = controller->states()[static_cast<std::size_t>(current_)];
-    const float delta = deltaTime * speed * state.speed;
+    if (MayTransition()) TakeTransition();
+    const float delta = deltaTime * speed * stateSpeed_;
     elapsed_ += delta;
-    if (!state.clip) return;
-    const AnimationClip& clip = *state.clip;
-    const ClipStep step = StepClipTime(state.loop ? WrapMode::Loop : WrapMode::ClampForever, clip.length(), time_,
-                                       delta, fromInclusive_);
+    if (clip_ == nullptr) return;
+    const AnimationClip& clip = *clip_;
+    // A handler (or a callback of a switch the clip makes) may hand this
+    // animator another controller: the frame finishes on the clip it began with.
+    const std::shared_ptr<const AnimatorController> controller =
+        callsOut_ ? controller_ : std::shared_ptr<const AnimatorController>();
+    if (!loop_ && !fromInclusive_ && time_ == clipLength_ && clipLength_ > 0.0f && delta >= 0.0f) {
+        // Holding its last frame: there is nothing to cross, and the pose is
+        // written again over whatever the game did to it.
+        playback_.Sample(clip, clipLength_);
+        return;
+    }
+    const ClipStep step = StepClipTime(loop_ ? WrapMode::Loop : WrapMode::ClampForever, clipLength_, time_, delta,
+                                       fromInclusive_);
     const std::uint32_t serial = serial_;
     time_ = step.time;
     fromInclusive_ = step.nextInclusive;

@@ -70,28 +70,43 @@ private:
 
     void Advance(float deltaTime, std::uint64_t pass);
     void Enter(std::int32_t state, float normalizedTime, bool hold);
-    bool TakeTransition(const AnimatorController& controller);
+    // Whether the transitions need a look this frame (see transitionsSettled_).
+    bool MayTransition() const {
+        return !transitionsSettled_ ||
+               (rescanAt_ != std::numeric_limits<float>::infinity() && !(NormalizedTime() < rescanAt_));
+    }
+    // Called when MayTransition.
+    bool TakeTransition();
     void ResetParameters();
     float NormalizedTime() const;
     std::int32_t Parameter(Name name, AnimatorParameterType type, const char* use) const;
 
-    std::shared_ptr<const AnimatorController> controller_;
-    std::vector<char> parameters_;
+    // What a frame's step reads, side by side. The current state's clip,
+    // length, speed and loop are kept here when it is entered, so a step does
+    // not go through the controller to find them.
+    std::uint64_t advancedPass_ = 0;
+    std::uint64_t heldPass_ = 0;
     std::int32_t current_ = -1;
     float time_ = 0.0f;     // clip clock of the current state
     float elapsed_ = 0.0f;  // clip seconds since the state started, for its normalised time
-    ClipPlayback playback_;
+    const AnimationClip* clip_ = nullptr;  // the current state's, owned by controller_
+    float clipLength_ = 0.0f;
+    float stateSpeed_ = 1.0f;
+    bool loop_ = false;
+    bool callsOut_ = false;  // the clip bound may run game code (ClipPlayback::mayCallOut)
     bool fromInclusive_ = true;
-    bool restartOnEnable_ = false;
     // The last look at the transitions found none to take. That holds until a
     // parameter or the state changes, or the state's normalised time reaches
     // `rescanAt_`, the nearest exit time that was still ahead (infinite: none).
     bool transitionsSettled_ = false;
     float rescanAt_ = 0.0f;
+    ClipPlayback playback_;
+
+    std::shared_ptr<const AnimatorController> controller_;
+    std::vector<char> parameters_;
+    bool restartOnEnable_ = false;
     std::uint32_t serial_ = 0;
-    std::uint64_t heldPass_ = 0;
     std::int32_t systemSlot_ = -1;
-    std::uint64_t advancedPass_ = 0;
 };
 
 }  // namespace platform

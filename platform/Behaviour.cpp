@@ -6,8 +6,6 @@
 
 namespace platform {
 
-Transform& Behaviour::transform() const { return gameObject_->transform(); }
-
 void Behaviour::SetEnabled(bool value) { gameObject_->world().SetEnabled(*this, value); }
 
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }

@@ -39,7 +39,8 @@ public:
     virtual void OnApplicationQuit() {}
 
     GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
+    // Inline, defined in GameObject.h: per-frame code asks for it all the time.
+    inline Transform& transform() const;
 
     // Switches Update and LateUpdate off; routines and delayed calls go on.
     bool enabled() const { return enabled_; }

@@ -6,6 +6,7 @@
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ObjectRegistry.h"
 #include "platform/World.h"
 
 namespace platform {
@@ -49,6 +50,12 @@ bool SameRotation(const Quaternion& a, const Quaternion& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
 }
 
+bool SameBits(const Vector3& a, const Vector3& b) {
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+}
+
 MessageArg ToMessageArg(const AnimationClip::EventArg& arg) {
     struct Convert {
         MessageArg operator()(std::monostate) const { return {}; }
@@ -76,6 +83,7 @@ void ClipPlayback::Reserve(const AnimationClip& clip) {
 void ClipPlayback::Bind(GameObject& root, const AnimationClip& clip) {
     bound_.clear();
     rotations_.clear();
+    mayCallOut_ = !clip.events().empty();
     Reserve(clip);
     const std::vector<AnimationClip::Curve>& curves = clip.curves();
     for (std::size_t i = 0; i < curves.size(); ++i) {
@@ -88,7 +96,7 @@ void ClipPlayback::Bind(GameObject& root, const AnimationClip& clip) {
         bound.property = binding.property;
         switch (ReachOf(binding.property)) {
             case Reach::Transform:
-                bound.object = target;
+                bound.target = target.id();
                 if (IsEuler(binding.property)) {
                     bound.rotation = RotationSlot(target);
                 }
@@ -97,7 +105,7 @@ void ClipPlayback::Bind(GameObject& root, const AnimationClip& clip) {
                 Behaviour* component = FindComponent(target, binding.component,
                                                      [](Behaviour& c) { return c.type().colorField != nullptr; });
                 if (component == nullptr) continue;
-                bound.component = *component;
+                bound.target = component->id();
                 bound.color = component->type().colorField;
                 break;
             }
@@ -113,7 +121,7 @@ void ClipPlayback::Bind(GameObject& root, const AnimationClip& clip) {
                     if (component == nullptr) continue;
                     bound.color = component->type().colorField;
                 }
-                bound.component = *component;
+                bound.target = component->id();
                 break;
             }
             case Reach::Enabled: {
@@ -121,7 +129,8 @@ void ClipPlayback::Bind(GameObject& root, const AnimationClip& clip) {
                                            ? nullptr
                                            : FindComponent(target, binding.component, [](Behaviour&) { return true; });
                 if (component == nullptr) continue;
-                bound.component = *component;
+                bound.target = component->id();
+                mayCallOut_ = true;
                 break;
             }
             case Reach::Flag: {
@@ -132,7 +141,7 @@ void ClipPlayback::Bind(GameObject& root, const AnimationClip& clip) {
                 Behaviour* component = FindComponent(target, binding.component,
                                                      [&](Behaviour& c) { return fieldOf(c) != nullptr; });
                 if (component == nullptr) continue;
-                bound.component = *component;
+                bound.target = component->id();
                 bound.flag = fieldOf(*component);
                 break;
             }
@@ -142,7 +151,8 @@ void ClipPlayback::Bind(GameObject& root, const AnimationClip& clip) {
                                  "\": a curve cannot switch the animated object itself off; left out");
                     continue;
                 }
-                bound.object = target;
+                bound.target = target.id();
+                mayCallOut_ = true;
                 break;
         }
         bound_.push_back(std::move(bound));
@@ -172,26 +182,24 @@ bool ClipPlayback::Prepare(RotationTarget& rotation) {
     return true;
 }
 
-float ClipPlayback::ValueOf(Bound& bound, const AnimationCurve& curve, float time) {
+void ClipPlayback::Sample(const AnimationClip& clip, float time) {
     // Compared by their bits: the same time, whatever its sign or kind, gives the same value.
     const auto at = std::bit_cast<std::uint32_t>(time);
-    if (!bound.haveSampled || bound.sampledAt != at) {
-        bound.sampled = curve.Evaluate(time, bound.segment);
-        bound.sampledAt = at;
-        bound.haveSampled = true;
-    }
-    return bound.sampled;
-}
-
-void ClipPlayback::Sample(const AnimationClip& clip, float time) {
-    const std::vector<AnimationClip::Curve>& curves = clip.curves();
+    const ObjectRegistry* registry = ObjectRegistry::Current();
+    auto resolve = [registry](ObjectId id) { return registry != nullptr ? registry->Resolve(id) : nullptr; };
     for (RotationTarget& rotation : rotations_) rotation.ready = false;
     // By index, re-reading the size: switching a component or an object may
     // run callbacks that play this clip again.
     for (std::size_t i = 0; i < bound_.size(); ++i) {
         Bound& bound = bound_[i];
-        if (bound.curve >= curves.size()) continue;
-        const float value = ValueOf(bound, curves[bound.curve].curve, time);
+        if (!bound.haveSampled || bound.sampledAt != at) {
+            const std::vector<AnimationClip::Curve>& curves = clip.curves();
+            if (bound.curve >= curves.size()) continue;
+            bound.sampled = curves[bound.curve].curve.Evaluate(time, bound.segment);
+            bound.sampledAt = at;
+            bound.haveSampled = true;
+        }
+        const float value = bound.sampled;
         switch (bound.property) {
             case AnimatedProperty::PositionX:
             case AnimatedProperty::PositionY:
@@ -199,7 +207,7 @@ void ClipPlayback::Sample(const AnimationClip& clip, float time) {
             case AnimatedProperty::ScaleX:
             case AnimatedProperty::ScaleY:
             case AnimatedProperty::ScaleZ: {
-                GameObject* object = bound.object.Get();
+                auto* object = static_cast<GameObject*>(resolve(bound.target));
                 if (object == nullptr) break;
                 Transform& t = object->transform();
                 const bool moves = bound.property == AnimatedProperty::PositionX ||
@@ -236,7 +244,7 @@ void ClipPlayback::Sample(const AnimationClip& clip, float time) {
             case AnimatedProperty::ColorB:
             case AnimatedProperty::ColorA:
             case AnimatedProperty::Alpha: {
-                Behaviour* component = bound.component.Get();
+                auto* component = static_cast<Behaviour*>(resolve(bound.target));
                 if (component == nullptr) break;
                 if (bound.alpha != nullptr) {
                     *bound.alpha(*component) = value;
@@ -252,20 +260,22 @@ void ClipPlayback::Sample(const AnimationClip& clip, float time) {
                 break;
             }
             case AnimatedProperty::Enabled: {
-                Behaviour* component = bound.component.Get();
+                auto* component = static_cast<Behaviour*>(resolve(bound.target));
                 const bool on = value > 0.5f;
                 if (component != nullptr && component->enabled() != on) component->SetEnabled(on);
                 break;
             }
             case AnimatedProperty::Active: {
-                GameObject* object = bound.object.Get();
+                auto* object = static_cast<GameObject*>(resolve(bound.target));
                 const bool on = value > 0.5f;
                 if (object != nullptr && object->activeSelf() != on) object->SetActive(on);
                 break;
             }
             case AnimatedProperty::Interactable:
             case AnimatedProperty::BlocksRaycasts: {
-                if (Behaviour* component = bound.component.Get()) *bound.flag(*component) = value > 0.5f;
+                if (auto* component = static_cast<Behaviour*>(resolve(bound.target))) {
+                    *bound.flag(*component) = value > 0.5f;
+                }
                 break;
             }
         }
@@ -274,8 +284,12 @@ void ClipPlayback::Sample(const AnimationClip& clip, float time) {
         if (!rotation.ready) continue;
         GameObject* object = rotation.object.Get();
         if (object == nullptr) continue;
-        rotation.written = Quaternion::Euler(rotation.euler);
-        rotation.haveWritten = true;
+        // The same angles as last time make the same rotation.
+        if (!rotation.haveWritten || !SameBits(rotation.euler, rotation.writtenEuler)) {
+            rotation.written = Quaternion::Euler(rotation.euler);
+            rotation.writtenEuler = rotation.euler;
+            rotation.haveWritten = true;
+        }
         object->transform().SetLocalRotation(rotation.written);
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/AnimationClip.h"
 #include "platform/ClipStep.h"
 #include "platform/Color.h"
+#include "platform/ObjectId.h"
 #include "platform/Quaternion.h"
 #include "platform/Ref.h"
 #include "platform/Vector3.h"
@@ -42,24 +43,28 @@ public:
     static void FireEvents(GameObject& root, const AnimationClip& clip, const ClipSpan& span, KeepGoing&& keepGoing);
 
     std::size_t boundCount() const { return bound_.size(); }
+    // Sampling or stepping the bound clip may run game code: it has events,
+    // or curves that switch components or objects (their callbacks run).
+    bool mayCallOut() const { return mayCallOut_; }
 
 private:
+    // One curve and its target, kept small: a clip holding its pose goes
+    // through these every frame without looking at the clip.
     struct Bound {
+        // The object (transform, active) or the component (colour, alpha,
+        // enabled, switches), looked up each time it is written: it may be gone.
+        ObjectId target;
         std::uint32_t curve = 0;
         AnimatedProperty property = AnimatedProperty::PositionX;
-        Ref<GameObject> object;    // transform and active
-        Ref<Behaviour> component;  // colour, alpha, enabled, switches
+        std::int32_t rotation = -1;   // entry of rotations_
+        std::uint32_t segment = 0;    // where the curve's last evaluation started
+        std::uint32_t sampledAt = 0;  // the bits of the clip time of `sampled`
+        float sampled = 0.0f;
+        bool haveSampled = false;
         Color* (*color)(Behaviour&) = nullptr;
         float* (*alpha)(Behaviour&) = nullptr;
         bool* (*flag)(Behaviour&) = nullptr;
-        std::int32_t rotation = -1;  // entry of rotations_
-        std::uint32_t segment = 0;     // where the curve's last evaluation started
-        std::uint32_t sampledAt = 0;   // the bits of the clip time of `sampled`
-        float sampled = 0.0f;
-        bool haveSampled = false;
     };
-
-    static float ValueOf(Bound& bound, const AnimationCurve& curve, float time);
 
     // Euler curves of one transform are gathered and written as one rotation.
     // The angles last written are kept, so a clip that turns only z keeps the
@@ -69,6 +74,7 @@ private:
         Ref<GameObject> object;
         Vector3 euler{};
         Quaternion written{};
+        Vector3 writtenEuler{};  // the angles `written` was made from
         bool haveWritten = false;
         bool ready = false;
     };
@@ -79,6 +85,7 @@ private:
 
     std::vector<Bound> bound_;
     std::vector<RotationTarget> rotations_;
+    bool mayCallOut_ = false;
 };
 
 template <class KeepGoing>

@@ -25,9 +25,14 @@ struct ComponentType {
     bool (*hasMethod)(Name method);
     bool (*hasRoutine)(Name method);
     std::unique_ptr<Behaviour> (*clone)(const Behaviour& original);  // null when the class cannot be copied
-    bool hasUpdate;
-    bool hasLateUpdate;
-    bool hasFixedUpdate;
+    // The per-frame callbacks, null where the class has none. A component's
+    // class is exactly the one it was added (or copied) as, so these call that
+    // class's own override directly: a pass reads where to go from its list
+    // instead of from each component's virtual table.
+    using FrameCallback = void (*)(Behaviour& self);
+    FrameCallback update;
+    FrameCallback lateUpdate;
+    FrameCallback fixedUpdate;
     bool hasTriggerEnter;
     bool hasTriggerExit;
     bool hasVisibility;
@@ -64,6 +69,36 @@ class Collider2D;
         }                                                                      \
     }()
 
+// The direct calls behind ComponentType::update and its kin. An override the
+// engine cannot name (declared private) is reached through the virtual call.
+template <class T>
+struct FrameCallsOf {
+    // Behaviour as a type that depends on T, so that it is looked up once complete.
+    using Base = std::conditional_t<true, Behaviour, T>;
+
+    static void Update(Behaviour& self) {
+        if constexpr (requires(T& t) { t.T::Update(); }) {
+            static_cast<T&>(self).T::Update();
+        } else {
+            static_cast<Base&>(self).Update();
+        }
+    }
+    static void LateUpdate(Behaviour& self) {
+        if constexpr (requires(T& t) { t.T::LateUpdate(); }) {
+            static_cast<T&>(self).T::LateUpdate();
+        } else {
+            static_cast<Base&>(self).LateUpdate();
+        }
+    }
+    static void FixedUpdate(Behaviour& self) {
+        if constexpr (requires(T& t) { t.T::FixedUpdate(); }) {
+            static_cast<T&>(self).T::FixedUpdate();
+        } else {
+            static_cast<Base&>(self).FixedUpdate();
+        }
+    }
+};
+
 template <class T>
 const ComponentType& ComponentTypeOf() {
     static const ComponentType type = [] {
@@ -87,9 +122,11 @@ const ComponentType& ComponentTypeOf() {
                     return static_cast<std::unique_ptr<Behaviour> (*)(const Behaviour&)>(nullptr);
                 }
             }(),
-            .hasUpdate = GW_DECLARES_CALLBACK(T, Update, void (Behaviour::*)()),
-            .hasLateUpdate = GW_DECLARES_CALLBACK(T, LateUpdate, void (Behaviour::*)()),
-            .hasFixedUpdate = GW_DECLARES_CALLBACK(T, FixedUpdate, void (Behaviour::*)()),
+            .update = GW_DECLARES_CALLBACK(T, Update, void (Behaviour::*)()) ? &FrameCallsOf<T>::Update : nullptr,
+            .lateUpdate =
+                GW_DECLARES_CALLBACK(T, LateUpdate, void (Behaviour::*)()) ? &FrameCallsOf<T>::LateUpdate : nullptr,
+            .fixedUpdate =
+                GW_DECLARES_CALLBACK(T, FixedUpdate, void (Behaviour::*)()) ? &FrameCallsOf<T>::FixedUpdate : nullptr,
             .hasTriggerEnter = GW_DECLARES_CALLBACK(T, OnTriggerEnter2D, void (Behaviour::*)(Collider2D&)),
             .hasTriggerExit = GW_DECLARES_CALLBACK(T, OnTriggerExit2D, void (Behaviour::*)(Collider2D&)),
             .hasVisibility = GW_DECLARES_CALLBACK(T, OnBecameVisible, void (Behaviour::*)()) ||

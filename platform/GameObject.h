@@ -139,6 +139,8 @@ T* GameObject::GetComponentInParent() const {
     return nullptr;
 }
 
+inline Transform& Behaviour::transform() const { return gameObject_->transform(); }
+
 template <class T>
 T* Behaviour::GetComponent() const {
     return gameObject_->GetComponent<T>();

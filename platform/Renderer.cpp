@@ -37,12 +37,13 @@ void Renderer::Reshaped() {
     if (Engine* engine = Engine::TryCurrent()) engine->visibility().Reshaped(*this);
 }
 
-void Renderer::Bounds(Vector2& min, Vector2& max) const {
-    const Transform& t = transform();
+void Renderer::Bounds(Vector2& min, Vector2& max) const { BoundsAt(transform(), localSize_, localCenter_, min, max); }
+
+void Renderer::BoundsAt(const Transform& t, Vector2 size, Vector2 localCenter, Vector2& min, Vector2& max) {
     const Vector3 scale = t.lossyScale();
-    const Vector3 center = t.TransformPoint({localCenter_.x, localCenter_.y, 0.0f});
-    const float hx = std::fabs(localSize_.x * scale.x) * 0.5f;
-    const float hy = std::fabs(localSize_.y * scale.y) * 0.5f;
+    const Vector3 center = t.TransformPoint({localCenter.x, localCenter.y, 0.0f});
+    const float hx = std::fabs(size.x * scale.x) * 0.5f;
+    const float hy = std::fabs(size.y * scale.y) * 0.5f;
     min = {center.x - hx, center.y - hy};
     max = {center.x + hx, center.y + hy};
 }

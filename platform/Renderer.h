@@ -30,6 +30,8 @@ public:
     bool isVisible() const { return visible_; }
     // World-space rectangle of the drawing.
     void Bounds(Vector2& min, Vector2& max) const;
+    // The same rectangle for a drawing of `size` around `center` on `t`.
+    static void BoundsAt(const Transform& t, Vector2 size, Vector2 center, Vector2& min, Vector2& max);
 
     std::int32_t visibilitySlot = -1;  // the visibility list's entry
 

@@ -83,32 +83,48 @@ void Transform::Refresh() const {
         world_.scale = localScale_;
     } else {
         const WorldPose& up = parent_->World();
-        world_.position = Place(up, localPosition_);
-        // Not turned itself: the product with an exact identity only adds
-        // zeros to the parent's rotation (as for points above).
-        world_.rotation = IsExactIdentity(localRotation_) && SurvivesAddedZeros(up.rotation)
-                              ? up.rotation
-                              : up.rotation * localRotation_;
-        world_.scale = Vector3::Scale(up.scale, localScale_);
+        // The step is what Place adds to the parent's position, worked out
+        // the same way, so the sum below gives Place's result to the bit.
+        if (mark_ >= Mark::Placed) {
+            atParent_ = localPosition_ == Vector3::zero();
+            step_ = up.plain && SurvivesAddedZeros(localPosition_)
+                        ? localPosition_
+                        : up.rotation * Vector3::Scale(up.scale, localPosition_);
+        }
+        if (mark_ == Mark::Stale) {
+            // Not turned itself: the product with an exact identity only adds
+            // zeros to the parent's rotation (as for points above).
+            world_.rotation = IsExactIdentity(localRotation_) && SurvivesAddedZeros(up.rotation)
+                                  ? up.rotation
+                                  : up.rotation * localRotation_;
+            world_.scale = Vector3::Scale(up.scale, localScale_);
+        }
+        world_.position = atParent_ ? up.position : up.position + step_;
     }
-    world_.plain = IsExactIdentity(world_.rotation) && world_.scale == Vector3::one();
-    stale_ = false;
+    if (mark_ == Mark::Stale) world_.plain = IsExactIdentity(world_.rotation) && world_.scale == Vector3::one();
+    mark_ = Mark::Kept;
 }
 
-void Transform::MarkMoved() {
-    if (stale_) return;
-    stale_ = true;
-    ++poseVersion_;
+void Transform::MarkMoved(Mark mark) {
+    if (mark_ >= mark) return;
+    const Mark was = mark_;
+    mark_ = mark;
+    if (was == Mark::Kept) {
+        ++poseVersion_;
+    } else if (mark != Mark::Stale) {
+        return;  // everything below is marked Shifted at least, which is all this mark asks of it
+    }
+    const Mark below = mark == Mark::Stale ? Mark::Stale : Mark::Shifted;
     // The children lie apart in memory: asking for all of them before marking
     // the first lets their loads overlap.
-    for (const Transform* child : children_) __builtin_prefetch(&child->stale_);
-    for (Transform* child : children_) child->MarkMoved();
+    for (const Transform* child : children_) __builtin_prefetch(&child->mark_);
+    for (Transform* child : children_) child->MarkMoved(below);
 }
 
 void Transform::SetLocalPosition(const Vector3& local) {
     if (SameBits(localPosition_, local)) return;
     localPosition_ = local;
-    MarkMoved();
+    MarkMoved(Mark::Placed);
 }
 
 void Transform::SetLocalRotation(const Quaternion& local) {

@@ -84,25 +84,44 @@ private:
         bool plain = true;
     };
 
+    // How much of the kept pose a change left standing. Whole subtrees move
+    // by their root's position alone every frame (the camera's riders, a
+    // boss and its parts), and a move turns and scales nothing: the rotation,
+    // the scale and the step from the parent's position stay right, and only
+    // the sum is done again. Ordered: each mark covers the ones before it.
+    enum class Mark : std::uint8_t {
+        Kept,
+        Shifted,  // a parent's position moved: the step from it stands
+        Placed,   // the own local position changed: the step is worked out again
+        Stale,    // turned, scaled or reparented, here or above: everything again
+    };
+
     explicit Transform(GameObject& owner) : owner_(&owner) {}
 
     const WorldPose& World() const {
-        if (stale_) Refresh();
+        if (mark_ != Mark::Kept) Refresh();
         return world_;
     }
     void Refresh() const;
     // A point in the space of the object with this world pose, in the world.
     static Vector3 Place(const WorldPose& pose, const Vector3& local);
-    // Marks this object and everything below it. A stale object's subtree is
-    // stale already, so the walk stops there.
-    void MarkMoved();
+    // Marks this object at `mark` and everything below it at least Shifted
+    // (Stale below a Stale mark). Below a marked object everything is marked
+    // already, at least Shifted, and Stale below a Stale one: the walk stops
+    // where it has nothing to add.
+    void MarkMoved(Mark mark = Mark::Stale);
 
     // What readers of the pose touch comes first, side by side: the kept
     // pose, its mark, its version and the way up; then what a mark and a
     // recomputation touch besides.
     mutable WorldPose world_{};
-    mutable bool stale_ = true;
+    mutable Mark mark_ = Mark::Stale;
+    // Whether the position is the parent's itself (a local position of
+    // zero), else the parent's plus `step_`, the local position turned and
+    // scaled by the parent's pose.
+    mutable bool atParent_ = true;
     std::uint32_t poseVersion_ = 0;
+    mutable Vector3 step_{};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 

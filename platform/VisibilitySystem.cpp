@@ -14,6 +14,8 @@ void VisibilitySystem::Add(Renderer& renderer) {
     Entry entry;
     entry.renderer = &renderer;
     entry.transform = &renderer.transform();
+    entry.size = renderer.localSize();
+    entry.center = renderer.localCenter();
     entry.live = renderer.enabled() && renderer.gameObject().activeInHierarchy();
     entry.seen = renderer.visible_;
     entries_.push_back(entry);
@@ -35,7 +37,10 @@ void VisibilitySystem::SetLive(Renderer& renderer, bool live) {
 
 void VisibilitySystem::Reshaped(Renderer& renderer) {
     if (renderer.visibilitySlot < 0) return;
-    entries_[static_cast<std::size_t>(renderer.visibilitySlot)].boundsKept = false;
+    Entry& entry = entries_[static_cast<std::size_t>(renderer.visibilitySlot)];
+    entry.size = renderer.localSize();
+    entry.center = renderer.localCenter();
+    entry.boundsKept = false;
 }
 
 void VisibilitySystem::Update() {
@@ -60,7 +65,7 @@ void VisibilitySystem::Update() {
         bool visible = false;
         if (camera != nullptr && entry.live) {
             if (!entry.boundsKept || entry.poseVersion != entry.transform->poseVersion()) {
-                entry.renderer->Bounds(entry.boundsMin, entry.boundsMax);
+                Renderer::BoundsAt(*entry.transform, entry.size, entry.center, entry.boundsMin, entry.boundsMax);
                 // After the read: working the pose out leaves the version.
                 entry.poseVersion = entry.transform->poseVersion();
                 entry.boundsKept = true;

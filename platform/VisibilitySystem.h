@@ -27,17 +27,20 @@ public:
 
 private:
     // The list keeps, beside each renderer, whether it is switched on, whether
-    // it is seen, and its bounds in the world with the pose version they were
-    // worked out at. A renderer that is neither switched on nor seen cannot
-    // change; one whose object did not move and whose shape did not change
-    // keeps its bounds; so the pass over a still frame reads the list and the
-    // transforms' versions, and reaches into a renderer only when its bounds
-    // must be worked out again or its visibility changes.
+    // it is seen, its size and centre, and its bounds in the world with the
+    // pose version they were worked out at. A renderer that is neither
+    // switched on nor seen cannot change; one whose object did not move and
+    // whose shape did not change keeps its bounds; so the pass over a still
+    // frame reads the list and the transforms' versions, a moved one's bounds
+    // come from the list and its transform, and the pass reaches into a
+    // renderer only when its visibility changes.
     struct Entry {
         Renderer* renderer = nullptr;
         const Transform* transform = nullptr;
         Vector2 boundsMin{};
         Vector2 boundsMax{};
+        Vector2 size{};    // the renderer's local size and centre, as last heard
+        Vector2 center{};
         std::uint32_t poseVersion = 0;  // the transform's, when the bounds were worked out
         bool boundsKept = false;
         bool live = false;  // switched on: enabled, on an active object

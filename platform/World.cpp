@@ -389,16 +389,18 @@ void World::CallList::Reserve(std::size_t count) {
 }
 
 void World::CallList::Clear() {
-    for (Behaviour* entry : entries_) {
-        if (entry != nullptr) (entry->*slot_).index = -1;
+    for (const Entry& entry : entries_) {
+        if (entry.component != nullptr) (entry.component->*slot_).index = -1;
     }
     entries_.clear();
     ready_.clear();
 }
 
 void World::CallList::Append(Behaviour& component, bool ready) {
+    const Callback call = component.type_->*callback_;
+    if (call == nullptr) return;
     (component.*slot_).index = static_cast<std::int32_t>(entries_.size());
-    entries_.push_back(&component);
+    entries_.push_back({&component, call});
     ready_.push_back(ready ? 1 : 0);
 }
 
@@ -406,7 +408,7 @@ bool World::CallList::Remove(Behaviour& component) {
     ListSlot& place = component.*slot_;
     if (!place.listed()) return false;
     const auto index = static_cast<std::size_t>(place.index);
-    entries_[index] = nullptr;
+    entries_[index] = {};
     ready_[index] = 0;
     place.index = -1;
     return true;
@@ -415,11 +417,11 @@ bool World::CallList::Remove(Behaviour& component) {
 void World::CallList::CloseHoles() {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        Behaviour* entry = entries_[i];
-        if (entry == nullptr) continue;
+        const Entry entry = entries_[i];
+        if (entry.component == nullptr) continue;
         entries_[kept] = entry;
         ready_[kept] = ready_[i];
-        (entry->*slot_).index = static_cast<std::int32_t>(kept);
+        (entry.component->*slot_).index = static_cast<std::int32_t>(kept);
         ++kept;
     }
     entries_.resize(kept);
@@ -440,9 +442,9 @@ void World::SyncReadyOf(GameObject& object) {
 void World::AppendToOrder(Behaviour& component) {
     if (orderDirty_) return;  // the rebuild will place it
     const bool ready = component.enabled_ && component.started_ && component.gameObject_->activeInHierarchy_;
-    if (component.type_->hasUpdate) updates_.Append(component, ready);
-    if (component.type_->hasLateUpdate) lateUpdates_.Append(component, ready);
-    if (component.type_->hasFixedUpdate) fixedUpdates_.Append(component, ready);
+    updates_.Append(component, ready);
+    lateUpdates_.Append(component, ready);
+    fixedUpdates_.Append(component, ready);
 }
 
 void World::RemoveFromOrder(Behaviour& component) {
@@ -531,7 +533,7 @@ void World::RunUpdates() {
     mayUpdate_.assign(updates_.readiness().begin(), updates_.readiness().end());
     for (std::size_t i = 0; i < count; ++i) {
         updates_.Prefetch(i + CallList::kPrefetchAhead);
-        if (mayUpdate_[i] != 0 && updates_.ready(i)) updates_[i].Update();
+        if (mayUpdate_[i] != 0 && updates_.ready(i)) updates_.Call(i);
     }
 }
 
@@ -540,7 +542,7 @@ void World::RunLateUpdates() {
     const std::size_t count = lateUpdates_.size();  // what joins meanwhile has not started
     for (std::size_t i = 0; i < count; ++i) {
         lateUpdates_.Prefetch(i + CallList::kPrefetchAhead);
-        if (lateUpdates_.ready(i)) lateUpdates_[i].LateUpdate();
+        if (lateUpdates_.ready(i)) lateUpdates_.Call(i);
     }
 }
 
@@ -549,7 +551,7 @@ void World::RunFixedUpdates() {
     // What a step creates joins from the next step on, when the list is rebuilt.
     const std::size_t count = fixedUpdates_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (fixedUpdates_.ready(i)) fixedUpdates_[i].FixedUpdate();
+        if (fixedUpdates_.ready(i)) fixedUpdates_.Call(i);
     }
 }
 

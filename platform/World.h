@@ -174,28 +174,37 @@ private:
         double due;
     };
 
-    // One per-frame callback list, in hierarchy order. Beside each entry it
+    // One per-frame callback list, in hierarchy order. Each entry holds the
+    // component and its class's direct call, and beside the entries the list
     // keeps whether the component may be called now, set as the component's
     // switches change, so a pass reads a byte per entry rather than the
-    // component and its object. Each component knows its place (`slot`).
+    // component and its object, and calls without reading the component's
+    // virtual table. Each component knows its place (`slot`).
     class CallList {
     public:
-        explicit CallList(ListSlot Behaviour::*slot) : slot_(slot) {}
+        using Callback = ComponentType::FrameCallback;
+
+        CallList(ListSlot Behaviour::*slot, Callback ComponentType::*callback) : slot_(slot), callback_(callback) {}
 
         std::size_t size() const { return entries_.size(); }
-        Behaviour& operator[](std::size_t index) const { return *entries_[index]; }
         bool ready(std::size_t index) const { return ready_[index] != 0; }
         const std::vector<char>& readiness() const { return ready_; }
+        // Only for a ready entry.
+        void Call(std::size_t index) const {
+            const Entry& entry = entries_[index];
+            entry.call(*entry.component);
+        }
         // The components lie scattered on the heap, so a pass asks for the one
         // a few entries on while the current one runs rather than waiting on
         // each in turn.
         void Prefetch(std::size_t index) const {
-            if (index < entries_.size() && ready_[index] != 0) __builtin_prefetch(entries_[index]);
+            if (index < entries_.size() && ready_[index] != 0) __builtin_prefetch(entries_[index].component);
         }
         static constexpr std::size_t kPrefetchAhead = 4;
 
         void Reserve(std::size_t count);
         void Clear();
+        // Lists the component when its class has this callback.
         void Append(Behaviour& component, bool ready);
         // Empties the entry in place (order stays put during a pass); true when it was listed.
         bool Remove(Behaviour& component);
@@ -206,8 +215,14 @@ private:
         void CloseHoles();
 
     private:
+        struct Entry {
+            Behaviour* component;
+            Callback call;
+        };
+
         ListSlot Behaviour::*slot_;
-        std::vector<Behaviour*> entries_;
+        Callback ComponentType::*callback_;
+        std::vector<Entry> entries_;
         std::vector<char> ready_;
     };
 
@@ -235,10 +250,10 @@ private:
     std::uint64_t nextWakeOrder_ = 0;
     std::size_t startTurn_ = kNoStartPass;  // during a Start pass, the entry starting now
     std::size_t startPassEnd_ = 0;          // and the end of the entries that pass covers
-    CallList updates_{&Behaviour::updateSlot_};
+    CallList updates_{&Behaviour::updateSlot_, &ComponentType::update};
     std::vector<char> mayUpdate_;  // per entry of updates_, settled before each Update pass
-    CallList lateUpdates_{&Behaviour::lateUpdateSlot_};
-    CallList fixedUpdates_{&Behaviour::fixedUpdateSlot_};
+    CallList lateUpdates_{&Behaviour::lateUpdateSlot_, &ComponentType::lateUpdate};
+    CallList fixedUpdates_{&Behaviour::fixedUpdateSlot_, &ComponentType::fixedUpdate};
     bool orderDirty_ = true;
     bool orderHoles_ = false;  // removed entries are empty until the next pass
 

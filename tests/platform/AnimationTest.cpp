@@ -597,6 +597,39 @@ TEST_F(AnimationTest, AHeldPoseIsWrittenAgainOverTheGamesChanges) {
     EXPECT_EQ(s.x(), -16.0f);
 }
 
+// A held turn about z is written again each frame; what the game turns meanwhile
+// about the other axes stays, and its own turn about z is undone.
+TEST_F(AnimationTest, AHeldTurnKeepsTheGamesOtherAxes) {
+    Stage s([](GameObject&, Animation& animation) {
+        auto turn = std::make_shared<AnimationClip>("Turn", 0.25f, WrapMode::ClampForever);
+        turn->Animate("", AnimatedProperty::EulerZ, AnimationCurve::Line(0, 0, 0.25f, 90));
+        animation.SetClip(turn);
+    });
+    s.h.RunFrames(20);
+    struct Case {
+        const char* name;
+        Vector3 gameTurn;  // set between frames
+        Vector3 shown;     // after the next frame
+    };
+    const Case cases[] = {
+        {"left alone", {0, 0, 90}, {0, 0, 90}},
+        {"turned about x", {30, 0, 90}, {30, 0, 90}},
+        {"turned about z", {30, 0, 10}, {30, 0, 90}},
+        {"turned back", {0, 0, 0}, {0, 0, 90}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s.box->transform().SetLocalEulerAngles(c.gameTurn);
+        for (int frame = 0; frame < 2; ++frame) {
+            s.h.RunFrames(1);
+            const Vector3 euler = s.box->transform().localEulerAngles();
+            EXPECT_NEAR(euler.x, c.shown.x, 1e-3f);
+            EXPECT_NEAR(euler.y, c.shown.y, 1e-3f);
+            EXPECT_NEAR(euler.z, c.shown.z, 1e-3f);
+        }
+    }
+}
+
 // ---------------------------------------------------------------- activity
 
 TEST_F(AnimationTest, AnInactiveObjectHoldsItsClipUntilItIsBack) {

@@ -248,6 +248,82 @@ TEST_F(AnimatorTest, AHeldStateWritesItsLastFrameAgain) {
     EXPECT_EQ(p.x(), 16.0f);
 }
 
+// A controller whose one state holds x at 5.
+std::shared_ptr<const AnimatorController> AsideController() {
+    auto aside = std::make_shared<AnimationClip>("PanelAside", 0.25f);
+    aside->Animate("", AnimatedProperty::PositionX, AnimationCurve::Line(0, 5, 0.25f, 5));
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState({.name = "Aside", .clip = aside});
+    return controller;
+}
+
+// Whatever ends the hold shows on the very next frame.
+TEST_F(AnimatorTest, AHeldStateGivesWayToWhatChangesIt) {
+    using Act = std::function<void(Animator&)>;
+    struct Case {
+        const char* name;
+        Act act;
+        const char* state;
+        float x;  // one frame later
+    };
+    const Case cases[] = {
+        {"played backwards", [](Animator& a) { a.speed = -1.0f; }, "Closed", 1.0f},
+        {"stood still", [](Animator& a) { a.speed = 0.0f; }, "Closed", 0.0f},
+        {"a bool opens it", [](Animator& a) { a.SetBool("IsOpen", true); }, "Open", 1.0f},
+        {"played again from the start", [](Animator& a) { a.Play("Closed", 0, 0.0f); }, "Closed", 15.0f},
+        {"another controller", [](Animator& a) { a.SetController(AsideController()); }, "Aside", 5.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Panel p;
+        p.h.RunFrames(30);
+        ASSERT_EQ(p.x(), 0.0f);
+        c.act(p.animator());
+        p.h.RunFrames(1);
+        EXPECT_EQ(p.state(), c.state);
+        EXPECT_EQ(p.x(), c.x);
+    }
+}
+
+// Switched off by the animator's own clip, a component hands the animator
+// another controller: the old one, its only owner gone, must outlive the
+// frame's step, whose events then no longer fire.
+TEST_F(AnimatorTest, ASwitchTheClipMakesMayHandTheAnimatorAnotherController) {
+    class Switch : public Behaviour {
+    public:
+        void OnDisable() override {
+            if (handedOver_) return;
+            handedOver_ = true;
+            Transform* parent = transform().parent();
+            if (Animator* animator = parent != nullptr ? parent->gameObject().GetComponent<Animator>() : nullptr) {
+                animator->SetController(AsideController());
+            }
+        }
+
+    private:
+        bool handedOver_ = false;
+    };
+    Harness h;
+    h.SetFrameTime(kFrame);
+    h.engine().scenes().Add("Menu", 0, [](World& world) {
+        GameObject& panel = world.Create("Panel");
+        panel.AddComponent<Recorder>();
+        world.Create("Light", &panel.transform()).AddComponent<Switch>();
+        auto dim = std::make_shared<AnimationClip>("PanelDim", 0.25f);
+        dim->Animate("Light", AnimatedProperty::Enabled, AnimationCurve::Steps({{0, 0}}), "Switch")
+            .AddEvent(0.0f, "Mark", std::string("dim"));
+        auto controller = std::make_shared<AnimatorController>();
+        controller->AddState({.name = "Dim", .clip = std::move(dim)});
+        panel.AddComponent<Animator>().SetController(std::move(controller));
+    });
+    h.LoadScene("Menu");
+    GameObject* panel = GameObject::Find("Panel");
+    h.RunFrames(2);
+    EXPECT_EQ(panel->GetComponent<Animator>()->GetCurrentAnimatorStateInfo().name.str(), "Aside");
+    EXPECT_EQ(panel->transform().localPosition().x, 5.0f);
+    EXPECT_TRUE(panel->GetComponent<Recorder>()->log.empty());
+}
+
 TEST_F(AnimatorTest, UnscaledAnimatorsPlayOnInPause) {
     struct Case {
         AnimatorUpdateMode mode;

@@ -555,4 +555,55 @@ TEST_F(Lifecycle, DestroyingAComponentLeavesItsObjectAndSiblings) {
     EXPECT_EQ(log.Take(), (Lines{"First.Update", "First.LateUpdate"}));
 }
 
+// Classes that take their frame callbacks from different places: their own,
+// a base's, or an override declared private.
+class Stepper : public platform::Behaviour {
+public:
+    explicit Stepper(Lines& calls) : calls_(&calls) {}
+    void Update() override { Note("Stepper.Update"); }
+    void LateUpdate() override { Note("Stepper.LateUpdate"); }
+
+protected:
+    void Note(const std::string& what) { calls_->push_back(gameObject().name + ":" + what); }
+
+private:
+    Lines* calls_;
+};
+
+class InheritsSteps : public Stepper {
+public:
+    using Stepper::Stepper;
+};
+
+class OwnUpdate : public Stepper {
+public:
+    using Stepper::Stepper;
+    void Update() override { Note("OwnUpdate.Update"); }
+};
+
+class PrivateUpdate : public Stepper {
+public:
+    using Stepper::Stepper;
+
+private:
+    void Update() override { Note("PrivateUpdate.Update"); }
+};
+
+TEST_F(Lifecycle, EachComponentGetsTheFrameCallbacksOfItsOwnClassAlsoInACopy) {
+    Lines calls;
+    GameObject& a = h.world().Create("A");
+    a.AddComponent<InheritsSteps>(calls);
+    a.AddComponent<OwnUpdate>(calls);
+    GameObject& b = h.world().Create("B");
+    b.AddComponent<PrivateUpdate>(calls);
+    b.AddComponent<Stepper>(calls);
+    platform::Instantiate(a);
+    h.RunFrames(1);
+
+    EXPECT_EQ(calls, (Lines{"A:Stepper.Update", "A:OwnUpdate.Update", "B:PrivateUpdate.Update", "B:Stepper.Update",
+                            "A(Clone):Stepper.Update", "A(Clone):OwnUpdate.Update", "A:Stepper.LateUpdate",
+                            "A:Stepper.LateUpdate", "B:Stepper.LateUpdate", "B:Stepper.LateUpdate",
+                            "A(Clone):Stepper.LateUpdate", "A(Clone):Stepper.LateUpdate"}));
+}
+
 }  // namespace

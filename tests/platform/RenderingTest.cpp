@@ -436,6 +436,53 @@ TEST_F(RenderingTest, KeptBoundsFollowEveryChangeOfPlaceAndShape) {
     EXPECT_TRUE(boat.isVisible());
 }
 
+// The visibility list keeps each renderer's size and centre beside its
+// bounds: the ones set before it woke, a copy's own, and those of a renderer
+// whose place in the list another one's destruction moved.
+TEST_F(RenderingTest, KeptSizesAreTheRenderersOwnFromWakingToTheEnd) {
+    // Tall enough to reach the bottom of the view from far below it.
+    SpriteRenderer& doomed = WatchedSprite("Doomed", {0.0f, -19.0f, 0.0f});
+    doomed.SetLocalSize({1.0f, 30.0f});
+    SpriteRenderer* tall = nullptr;
+    {
+        // Sized before it wakes: its lower edge at 5, the top of the view.
+        World::BuildScope scope(h_.world());
+        tall = &WatchedSprite("Tall", {0.0f, 7.0f, 0.0f});
+        tall->SetLocalSize({1.0f, 4.0f});
+    }
+    SpriteRenderer& wide = WatchedSprite("Wide", {4.0f, 0.0f, 0.0f});
+    wide.SetLocalSize({3.0f, 1.0f});  // its left edge at 2.5, inside the view
+    EXPECT_EQ(Frame(), (Lines{"Doomed visible", "Tall visible", "Wide visible"}));
+
+    // A copy carries the size it was made with, then is reshaped on its own.
+    GameObject& copy = Instantiate(tall->gameObject());
+    EXPECT_EQ(Frame(), (Lines{"Tall(Clone) visible"}));
+    copy.GetComponent<SpriteRenderer>()->SetLocalSize({1.0f, 1.0f});
+    EXPECT_EQ(Frame(), (Lines{"Tall(Clone) invisible"}));
+    EXPECT_TRUE(tall->isVisible());
+
+    // The copy, last in the list, takes the destroyed renderer's place there
+    // and keeps its own size: a lower edge at 5.5, then at 4.9.
+    Destroy(doomed.gameObject());
+    EXPECT_EQ(Frame(), Lines{});
+    copy.transform().SetLocalPosition({0.0f, 6.0f, 0.0f});
+    EXPECT_EQ(Frame(), Lines{});
+    copy.transform().SetLocalPosition({0.0f, 5.4f, 0.0f});
+    EXPECT_EQ(Frame(), (Lines{"Tall(Clone) visible"}));
+
+    // Moved, the wide one is still seen by its width alone: its left edge at 2.7.
+    wide.transform().SetLocalPosition({4.2f, 0.0f, 0.0f});
+    EXPECT_EQ(Frame(), Lines{});
+    wide.SetLocalSize({1.0f, 1.0f});
+    EXPECT_EQ(Frame(), (Lines{"Wide invisible"}));
+    // Reshaped on an inactive object, heard once it is back.
+    wide.gameObject().SetActive(false);
+    wide.SetLocalSize({4.0f, 1.0f});
+    EXPECT_EQ(Frame(), Lines{});
+    wide.gameObject().SetActive(true);
+    EXPECT_EQ(Frame(), (Lines{"Wide visible"}));
+}
+
 TEST_F(RenderingTest, EachRendererOwnsItsMaterial) {
     GameObject& a = h_.world().Create("A");
     auto& first = a.AddComponent<SpriteRenderer>();

@@ -13,6 +13,7 @@
 #include "platform/Transform.h"
 #include "platform/Vector3.h"
 #include "platform/World.h"
+#include "tests/SeededSequence.h"
 #include "tests/platform/CallbackLog.h"
 
 namespace {
@@ -159,6 +160,16 @@ bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
+// The kept pose is the composition from the root as it stands, to the bit.
+::testing::AssertionResult IsFreshComposition(const Transform& t) {
+    const Composed fresh = ComposeFromTheRoot(t);
+    if (SameBits(t.position(), fresh.position) && SameBits(t.rotation(), fresh.rotation) &&
+        SameBits(t.lossyScale(), fresh.scale)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << t.gameObject().name << "'s kept pose is not its composition from the root";
+}
+
 // A kept pose is the composition from the root as it stands now, to the bit,
 // whatever was read or moved in between: a run gives the same numbers whether
 // a pose was read on the way or not.
@@ -176,12 +187,7 @@ TEST_F(Transforms, AKeptPoseIsAFreshCompositionFromTheRoot) {
     branch.SetLocalPosition({-1.5f, 0.25f, 0.0f});
     chain.push_back(&branch);
     auto expectComposed = [&](int step) {
-        for (const Transform* link : chain) {
-            const Composed fresh = ComposeFromTheRoot(*link);
-            EXPECT_TRUE(SameBits(link->position(), fresh.position)) << link->gameObject().name << " step " << step;
-            EXPECT_TRUE(SameBits(link->rotation(), fresh.rotation)) << link->gameObject().name << " step " << step;
-            EXPECT_TRUE(SameBits(link->lossyScale(), fresh.scale)) << link->gameObject().name << " step " << step;
-        }
+        for (const Transform* link : chain) EXPECT_TRUE(IsFreshComposition(*link)) << " step " << step;
     };
     expectComposed(-1);
     for (int step = 0; step < 6; ++step) {
@@ -199,6 +205,83 @@ TEST_F(Transforms, AKeptPoseIsAFreshCompositionFromTheRoot) {
     const Vector3 point{0.5f, -1.25f, 2.0f};
     EXPECT_TRUE(SameBits(chain[6]->TransformPoint(point),
                          last.position + last.rotation * Vector3::Scale(last.scale, point)));
+}
+
+// Moves of every kind, at every depth, mixed between reads: a move of a
+// position leaves its subtree's turns, scales and steps standing and only the
+// sums are done again, while a turn, a scale, a reparenting, a copy or a
+// destroyed parent starts them over. Whatever the mix, each kept pose is the
+// composition from the root as it stands, to the bit, in the frames too.
+TEST_F(Transforms, MovesOfEveryKindMixedAcrossATreeLeaveFreshCompositions) {
+    // Two lines 8 deep, each link with a leaf beside the next link.
+    std::vector<Transform*> links;
+    for (int line = 0; line < 2; ++line) {
+        Transform* at = &Make("Top").transform();
+        links.push_back(at);
+        for (int depth = 1; depth < 8; ++depth) {
+            Transform& leaf = Make("Leaf", at).transform();
+            leaf.SetLocalPosition({0.5f, -0.25f * static_cast<float>(depth), 0.0f});
+            links.push_back(&leaf);
+            Transform& next = Make("Link", at).transform();
+            next.SetLocalPosition({0.1f * static_cast<float>(depth), 1.3f, 0.0f});
+            if (depth % 3 == 0) next.SetLocalRotation(Quaternion::Euler(0, 0, 11.0f * static_cast<float>(depth)));
+            if (depth == 4) next.SetLocalScale({1.25f, 0.75f, 1.0f});
+            links.push_back(&next);
+            at = &next;
+        }
+    }
+    auto expectComposed = [&](int step) {
+        for (const Transform* t : links) ASSERT_TRUE(IsFreshComposition(*t)) << " at step " << step;
+    };
+    expectComposed(-1);
+    gwtest::SeededSequence draw(20);
+    for (int step = 0; step < 400; ++step) {
+        Transform& t = *links[draw.Below(static_cast<std::uint32_t>(links.size()))];
+        const Vector3 to{draw.Uniform(-3, 3), draw.Uniform(-3, 3), 0};
+        switch (draw.Below(10)) {
+            case 0: t.SetLocalPosition(to); break;
+            case 1: t.SetPosition(to); break;
+            case 2: t.Translate(to, draw.Below(2) == 0 ? Space::Self : Space::World); break;
+            case 3: t.SetLocalPosition(Vector3::zero()); break;
+            case 4: t.Rotate({0, 0, draw.Uniform(-40, 40)}); break;
+            case 5: t.SetLocalScale({draw.Uniform(0.5f, 2), draw.Uniform(0.5f, 2), 1}); break;
+            case 6: t.SetLocalRotation(Quaternion::identity()); break;
+            case 7: {
+                // Another parent (never one below it), keeping the world pose or not.
+                Transform& other = *links[draw.Below(static_cast<std::uint32_t>(links.size()))];
+                t.SetParent(other.IsChildOf(t) ? nullptr : &other, draw.Below(2) == 0);
+                break;
+            }
+            case 8: {
+                // A copy of the subtree somewhere else, then moved.
+                Transform& under = *links[draw.Below(static_cast<std::uint32_t>(links.size()))];
+                GameObject& copy = h.world().Instantiate(t.gameObject(), &under);
+                copy.transform().Translate(to);
+                links.push_back(&copy.transform());
+                if (copy.transform().childCount() > 0) links.push_back(&copy.transform().GetChild(0));
+                break;
+            }
+            default:
+                // A frame between moves, the subtree hidden and shown again in it.
+                t.gameObject().SetActive(false);
+                h.RunFrames(1);
+                t.gameObject().SetActive(true);
+                break;
+        }
+        // Read only some poses on the way, so marks of several kinds pile up.
+        if (draw.Below(4) == 0) (void)links[draw.Below(static_cast<std::uint32_t>(links.size()))]->position();
+        if (step % 7 == 0) expectComposed(step);
+        if (HasFatalFailure()) return;
+    }
+    expectComposed(400);
+
+    // A destroyed parent takes its subtree along; what stays is still fresh.
+    Transform& gone = *links[3];
+    std::erase_if(links, [&](const Transform* t) { return t->IsChildOf(gone); });
+    h.world().Destroy(gone.gameObject());
+    links.front()->Translate({1, 2, 0});
+    h.RunFrames(1);
+    expectComposed(401);
 }
 
 // Unturned, unscaled parents pass points straight through; that gives the
