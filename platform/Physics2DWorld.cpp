@@ -377,10 +377,7 @@ void Physics2DWorld::FindNeighbours(std::uint32_t index) {
         std::fill(seen_.begin(), seen_.end(), 0);
         seenMark_ = 1;
     }
-    for (const std::uint32_t position : bodies_[index].near) {
-        const Neighbours& pair = neighbours_[position];
-        seen_[pair.a == index ? pair.b : pair.a] = seenMark_;
-    }
+    for (const Near& entry : bodies_[index].near) seen_[entry.other] = seenMark_;
     TreeQuery query{this, index};
     tree_.Query(&query, reach_[index].fat);
 }
@@ -393,11 +390,11 @@ void Physics2DWorld::Consider(std::uint32_t index, std::uint32_t other) {
 void Physics2DWorld::AddNeighbours(std::uint32_t a, std::uint32_t b) {
     if (a > b) std::swap(a, b);
     const auto position = static_cast<std::uint32_t>(neighbours_.size());
-    std::vector<std::uint32_t>& nearA = bodies_[a].near;
-    std::vector<std::uint32_t>& nearB = bodies_[b].near;
+    std::vector<Near>& nearA = bodies_[a].near;
+    std::vector<Near>& nearB = bodies_[b].near;
     neighbours_.push_back({a, b, static_cast<std::uint32_t>(nearA.size()), static_cast<std::uint32_t>(nearB.size())});
-    nearA.push_back(position);
-    nearB.push_back(position);
+    nearA.push_back({position, b});
+    nearB.push_back({position, a});
 }
 
 // O(1): each pair knows where its sides list it, and a side's list closes the
@@ -405,11 +402,11 @@ void Physics2DWorld::AddNeighbours(std::uint32_t a, std::uint32_t b) {
 void Physics2DWorld::RemoveNeighboursAt(std::size_t position) {
     const Neighbours removed = neighbours_[position];
     auto drop = [this](std::uint32_t side, std::uint32_t at) {
-        std::vector<std::uint32_t>& list = bodies_[side].near;
-        const std::uint32_t moving = list.back();
+        std::vector<Near>& list = bodies_[side].near;
+        const Near moving = list.back();
         list[at] = moving;
         list.pop_back();
-        Neighbours& pair = neighbours_[moving];
+        Neighbours& pair = neighbours_[moving.position];
         (pair.a == side ? pair.atA : pair.atB) = at;
     };
     drop(removed.a, removed.atA);
@@ -421,16 +418,15 @@ void Physics2DWorld::RemoveNeighboursAt(std::size_t position) {
     if (at == last) return;
     // The last pair took the freed place: its sides list it there now.
     const Neighbours& shifted = neighbours_[position];
-    bodies_[shifted.a].near[shifted.atA] = at;
-    bodies_[shifted.b].near[shifted.atB] = at;
+    bodies_[shifted.a].near[shifted.atA].position = at;
+    bodies_[shifted.b].near[shifted.atB].position = at;
 }
 
 // Looks at one neighbour pair again: drops it when the fattened boxes came
 // apart and notes a contact that began or ended.
-void Physics2DWorld::CheckPair(std::size_t position) {
-    const Neighbours pair = neighbours_[position];
-    Reach& a = reach_[pair.a];
-    Reach& b = reach_[pair.b];
+void Physics2DWorld::CheckPair(std::size_t position, std::uint32_t first, std::uint32_t second) {
+    Reach& a = reach_[first];
+    Reach& b = reach_[second];
     // A side without a proxy left (its contacts ended then) or lost its shape.
     const bool gone = a.proxy < 0 || b.proxy < 0;
     if (!gone && !a.moved && !b.moved) return;
@@ -438,17 +434,17 @@ void Physics2DWorld::CheckPair(std::size_t position) {
     if (!near) RemoveNeighboursAt(position);
     // The whole boxes first: apart, no two children can touch. The shapes
     // before the layers and trigger flags, which sit in other objects.
-    const bool touching = near && AabbOverlap(a.box, b.box) && Overlap(bodies_[pair.a], bodies_[pair.b]) &&
-                          MayTouch(pair.a, pair.b);
-    const bool wasTouching = (a.touching > 0 && b.touching > 0) && pairs_.Contains(pair.a, pair.b);
+    const bool touching = near && AabbOverlap(a.box, b.box) && Overlap(bodies_[first], bodies_[second]) &&
+                          MayTouch(first, second);
+    const bool wasTouching = (a.touching > 0 && b.touching > 0) && pairs_.Contains(first, second);
     if (touching == wasTouching) return;
     if (touching) {
-        enters_.push_back({pair.a, pair.b, bodies_[pair.a].colliderId, bodies_[pair.b].colliderId, true});
+        enters_.push_back({first, second, bodies_[first].colliderId, bodies_[second].colliderId, true});
     } else {
-        pairs_.Remove(pair.a, pair.b);
+        pairs_.Remove(first, second);
         --a.touching;
         --b.touching;
-        events_.push_back({pair.a, pair.b, bodies_[pair.a].colliderId, bodies_[pair.b].colliderId, false});
+        events_.push_back({first, second, bodies_[first].colliderId, bodies_[second].colliderId, false});
     }
 }
 
@@ -458,12 +454,11 @@ void Physics2DWorld::CheckPair(std::size_t position) {
 void Physics2DWorld::CheckPairsOf(std::uint32_t index) {
     if (reach_[index].checked) return;
     reach_[index].checked = true;
-    const std::vector<std::uint32_t>& near = bodies_[index].near;
+    const std::vector<Near>& near = bodies_[index].near;
     for (std::size_t k = near.size(); k-- > 0;) {
-        const std::uint32_t position = near[k];
-        const Neighbours& pair = neighbours_[position];
-        if (reach_[pair.a == index ? pair.b : pair.a].checked) continue;
-        CheckPair(position);
+        const Near entry = near[k];
+        if (reach_[entry.other].checked) continue;
+        CheckPair(entry.position, std::min(index, entry.other), std::max(index, entry.other));
     }
 }
 
@@ -500,7 +495,7 @@ void Physics2DWorld::UpdateContacts() {
         // Most pairs have a side that moved: the plain walk down the whole
         // list is cheaper. From the end, as dropping a pair moves the last
         // one into its place.
-        for (std::size_t p = neighbours_.size(); p-- > 0;) CheckPair(p);
+        for (std::size_t p = neighbours_.size(); p-- > 0;) CheckPair(p, neighbours_[p].a, neighbours_[p].b);
     } else {
         for (const std::uint32_t index : moved_) CheckPairsOf(index);
         for (const std::uint32_t index : departed_) CheckPairsOf(index);

@@ -65,6 +65,10 @@ private:
         b2AABB aabb{};
         bool alignedBox = false;  // an unrotated box: its AABB is exact
     };
+    struct Near {
+        std::uint32_t position;  // in neighbours_
+        std::uint32_t other;
+    };
     struct Body {
         Collider2D* collider = nullptr;
         GameObject* object = nullptr;
@@ -76,8 +80,9 @@ private:
         Quaternion rotation{0, 0, 0, 0};  // none yet: the first look computes the angle
         float angle = 0.0f;
         Vector3 scale{};
-        // Where this collider's neighbour pairs sit in neighbours_, in no order.
-        std::vector<std::uint32_t> near;
+        // Where this collider's neighbour pairs sit in neighbours_, and who
+        // is on their other side, in no order.
+        std::vector<Near> near;
         // When it last joined the contacts, from joins_: the calls of one
         // update go out in the order of their pairs' join serials.
         std::uint64_t joined = 0;
@@ -133,7 +138,8 @@ private:
     void Consider(std::uint32_t index, std::uint32_t other);
     void AddNeighbours(std::uint32_t a, std::uint32_t b);
     void RemoveNeighboursAt(std::size_t position);
-    void CheckPair(std::size_t position);
+    // The pair at `position` in neighbours_, whose sides are `first` < `second`.
+    void CheckPair(std::size_t position, std::uint32_t first, std::uint32_t second);
     void CheckPairsOf(std::uint32_t index);
     void Dispatch();
     void Deliver(GameObject& receiver, Collider2D& other, bool enter) const;
