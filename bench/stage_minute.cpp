@@ -32,6 +32,18 @@
 //   minutes, which gave 19-27 us mean, 58-77 us p99, up to 53,000 frames per
 //   second), stage 15-21 us mean, 50-70 us p99 (up to 66,000 frames per
 //   second); boss fight 60-70 us mean, 129-159 us p99 (131-165 before).
+//   same-frame trigger calls in the order their colliders joined: the minute
+//   plays another game from here on (a wave point and a ground group meet
+//   "Spawn" in one frame and draw from the one random source in the other
+//   order), a busier one: score 1835 and 1.52 live enemy bullets where it
+//   was 470 and 1.12. In alternating runs (quiet minutes), the order alone
+//   gave stage 15.6-25.4 us mean, 45-72 us p99 (up to 64,000 frames per
+//   second); then moves that only shift a subtree, visibility sizes kept in
+//   its list, animators keeping their state, direct Update calls, pairs
+//   checked from the moved colliders' lists and wider margins for big boxes:
+//   stage 11.8-20.6 us mean, 42-66 us p99 (up to 85,000 frames per second);
+//   boss fight 36-56 us mean, 102-139 us p99, 0.004 allocations per steady
+//   frame.
 // The target is 120,000 simulated frames per second for the stage minute
 // (2000x real time) and a boss-fight p99 under 0.17 ms with no allocation
 // once steady.
