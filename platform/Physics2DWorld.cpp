@@ -28,11 +28,6 @@ b2AABB Bounds(const std::variant<b2CircleShape, b2PolygonShape, b2EdgeShape>& sh
     return std::visit([&xf](const auto& s) { return ShapeBounds(s, xf); }, shape);
 }
 
-bool Contains(const b2AABB& outer, const b2AABB& inner) {
-    return outer.lowerBound.x <= inner.lowerBound.x && outer.lowerBound.y <= inner.lowerBound.y &&
-           inner.upperBound.x <= outer.upperBound.x && inner.upperBound.y <= outer.upperBound.y;
-}
-
 // The box a proxy is placed with, before the tree's own fattening. A big
 // collider gets room in proportion to its size: the boxes that ride the
 // camera would otherwise leave their fattened box every few frames, and each
@@ -225,7 +220,7 @@ void Physics2DWorld::Refit(std::uint32_t index, b2Vec2 displacement) {
         CreateProxy(index);
         return;
     }
-    if (Contains(reach.fat, reach.box)) return;
+    if (reach.fat.Contains(reach.box)) return;
     tree_.MoveProxy(reach.proxy, Widened(reach.box), displacement);
     reach.fat = tree_.GetFatAABB(reach.proxy);
     bodies_[index].query = true;

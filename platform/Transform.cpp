@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstring>
 
 #include "platform/GameObject.h"
+#include "platform/SameBits.h"
 #include "platform/World.h"
 
 namespace platform {
@@ -34,13 +34,6 @@ bool IsExactIdentity(const Quaternion& q) {
            std::bit_cast<std::uint32_t>(q.z) == 0u && q.w == 1.0f;
 }
 
-// Writing the value a transform already holds, to the bit, changes no pose:
-// the kept poses below it stay right and nothing is marked.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
 Vector3 DivideScale(const Vector3& v, const Vector3& scale) {
     auto divide = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
     return {divide(v.x, scale.x), divide(v.y, scale.y), divide(v.z, scale.z)};
@@ -54,11 +47,15 @@ Vector3 DivideScale(const Vector3& v, const Vector3& scale) {
 // zero, so it only adds zeros to the point, which a finite value other than
 // -0 comes through bit for bit (+0 plus -0 is +0). Other points take the
 // formula, so the shortcut never changes a result.
+Vector3 Transform::Step(const WorldPose& pose, const Vector3& local) {
+    if (pose.plain && SurvivesAddedZeros(local)) return local;
+    return pose.rotation * Vector3::Scale(pose.scale, local);
+}
+
 Vector3 Transform::Place(const WorldPose& pose, const Vector3& local) {
     // The object's own origin is its position, whatever the pose.
     if (local == Vector3::zero()) return pose.position;
-    if (pose.plain && SurvivesAddedZeros(local)) return pose.position + local;
-    return pose.position + pose.rotation * Vector3::Scale(pose.scale, local);
+    return pose.position + Step(pose, local);
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
@@ -83,13 +80,11 @@ void Transform::Refresh() const {
         world_.scale = localScale_;
     } else {
         const WorldPose& up = parent_->World();
-        // The step is what Place adds to the parent's position, worked out
-        // the same way, so the sum below gives Place's result to the bit.
+        // The step is what Place adds to the parent's position, so the sum
+        // below gives Place's result to the bit.
         if (mark_ >= Mark::Placed) {
             atParent_ = localPosition_ == Vector3::zero();
-            step_ = up.plain && SurvivesAddedZeros(localPosition_)
-                        ? localPosition_
-                        : up.rotation * Vector3::Scale(up.scale, localPosition_);
+            step_ = Step(up, localPosition_);
         }
         if (mark_ == Mark::Stale) {
             // Not turned itself: the product with an exact identity only adds
@@ -122,6 +117,7 @@ void Transform::MarkMoved(Mark mark) {
 }
 
 void Transform::SetLocalPosition(const Vector3& local) {
+    // Writing the value already held changes no pose: nothing is marked.
     if (SameBits(localPosition_, local)) return;
     localPosition_ = local;
     MarkMoved(Mark::Placed);

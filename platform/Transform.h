@@ -105,6 +105,8 @@ private:
     void Refresh() const;
     // A point in the space of the object with this world pose, in the world.
     static Vector3 Place(const WorldPose& pose, const Vector3& local);
+    // What Place adds to the pose's position for a point other than the origin.
+    static Vector3 Step(const WorldPose& pose, const Vector3& local);
     // Marks this object at `mark` and everything below it at least Shifted
     // (Stale below a Stale mark). Below a marked object everything is marked
     // already, at least Shifted, and Stale below a Stale one: the walk stops
